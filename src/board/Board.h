@@ -1,0 +1,87 @@
+// The board: cell values, clues and candidate marks of the nine grids, and the shared-box relation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace rg {
+
+// Index order everywhere is (grid, column, row[, digit]). Grids are numbered
+// 1..9 in five screen rows (1 / 2 3 / 4 5 6 / 7 8 / 9); columns run left to
+// right, rows top to bottom, digits 1..9. Every dimension is declared 0..9
+// and index 0 is not part of the board.
+inline constexpr int kGrids = 9;
+inline constexpr int kCellsStored = 729;   // 9 grids x 81 cells
+inline constexpr int kCellsDistinct = 621; // each of the 108 lower copies counted once
+inline constexpr int kSolvedDigitCount = 69;
+
+struct Board {
+    std::uint8_t cellValue[10][10][10]{}; // digit in the cell, 0 = empty
+    std::uint8_t clueValue[10][10][10]{}; // given digit, 0 = not a clue
+    bool candidateFlag[10][10][10][10]{}; // TRUE = digit still possible in the cell
+    std::uint8_t digitCount[10]{};        // scratch counter of the unit-by-unit rule check
+};
+
+// Screen origin of each grid's top-left corner in pixels; a cell is 28 x 22.
+inline constexpr std::int16_t gridOriginX[10] = {0, 348, 180, 516, 12, 348, 684, 180, 516, 348};
+inline constexpr std::int16_t gridOriginY[10] = {0, 14, 146, 146, 278, 278, 278, 410, 410, 542};
+inline constexpr int kCellWidth = 28;
+inline constexpr int kCellHeight = 22;
+
+// One shared box. The upper copy is a bottom box of the lower-numbered grid,
+// the lower copy a top box of the higher-numbered grid. Upper cell (c, r)
+// corresponds to lower cell (c + columnShift, r - 6).
+struct SharedBox {
+    int upperGrid;
+    int upperFirstColumn; // 1 = bottom-left box, 7 = bottom-right box
+    int lowerGrid;
+    int columnShift; // +6 for a bottom-left upper box, -6 for a bottom-right one
+};
+
+// The twelve shared boxes in the order in which every procedure walks them.
+inline constexpr std::array<SharedBox, 12> sharedBoxes{{
+    {1, 1, 2, +6},
+    {1, 7, 3, -6},
+    {2, 1, 4, +6},
+    {2, 7, 5, -6},
+    {3, 1, 5, +6},
+    {3, 7, 6, -6},
+    {4, 7, 7, -6},
+    {5, 1, 7, +6},
+    {5, 7, 8, -6},
+    {6, 1, 8, +6},
+    {7, 7, 9, -6},
+    {8, 1, 9, +6},
+}};
+
+struct CellRef {
+    int grid = 0;
+    int column = 0;
+    int row = 0;
+    friend bool operator==(const CellRef&, const CellRef&) = default;
+};
+
+// The other stored copy of a shared cell, in either direction; grid 0 when
+// the cell is not shared.
+CellRef OtherCopy(int grid, int column, int row);
+// True for the 108 cells that are the lower copy of a shared cell.
+bool IsLowerCopy(int grid, int column, int row);
+
+// Makes every lower copy equal to its upper copy, in cellValue and clueValue.
+void SyncSharedBoxes(Board& board);
+// Sets cellValue and clueValue of every lower copy to 0. Only for the
+// count-each-cell-once pattern: ClearSharedCopies, tally, SyncSharedBoxes.
+void ClearSharedCopies(Board& board);
+// Clears every candidate flag and empties every cell that is not a clue.
+void ResetToClues(Board& board);
+// Empties every cell, clue and candidate flag (the caller redraws).
+void ClearBoard(Board& board);
+
+// Counts over the distinct cells (each shared cell once, by its upper copy);
+// equal to the tally between ClearSharedCopies and SyncSharedBoxes whenever
+// the two copies are in step.
+int ClueCount(const Board& board);
+// Entry d: distinct cells holding digit d (index 0 counts empty cells).
+std::array<int, 10> DigitTally(const Board& board);
+
+} // namespace rg

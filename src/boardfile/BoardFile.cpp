@@ -1,0 +1,309 @@
+// Reading a slot of a board file into the board and writing one back by atomic replacement.
+#include "BoardFile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rg {
+namespace {
+
+namespace fs = std::filesystem;
+
+using FileBytes = std::vector<std::uint8_t>;
+
+constexpr int kSlotBlockSize = 1000; // one value or clue block
+constexpr int kSlotStride = 2000;    // value block + clue block
+constexpr int kCandidateBlockSize = 10000;
+
+void CheckSlot(int slot) {
+    if (slot < 0 || slot >= kBoardSlots)
+        throw std::out_of_range("board file slot must be 0..3, got " + std::to_string(slot));
+}
+
+std::error_code LastError() {
+    return {errno, std::system_category()};
+}
+
+// The byte offset inside a block of the cell (g, c, r): the first index
+// varies fastest on disk, whereas the C++ array has the last index fastest.
+constexpr int CellOffset(int grid, int column, int row) {
+    return grid + 10 * column + 100 * row;
+}
+
+// Closes a descriptor when it goes out of scope.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Closes now and reports the error of close (for a file just written).
+    std::error_code Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) return LastError();
+        return {};
+    }
+
+  private:
+    int fd_;
+};
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+struct FileRead {
+    ReadStatus status = ReadStatus::Failed;
+    std::error_code error;
+    // The first bytes of the file, at most one more than a board file holds,
+    // so that a longer file is told apart from one of exactly the right length.
+    FileBytes bytes;
+    mode_t mode = 0; // permission bits of the file that was read
+};
+
+// Reads the beginning of a regular file. A path that does not exist (or
+// runs through something that is not a folder) is Missing; a folder, a
+// device or a pipe in place of the file is Failed, as is any read error.
+FileRead ReadBoardFile(const fs::path& file) {
+    FileRead result;
+    // O_NONBLOCK keeps the open of a named pipe from waiting for a writer;
+    // it has no effect on a regular file.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0) {
+        result.error = LastError();
+        result.status =
+            (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        result.error = LastError();
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                                  : std::errc::invalid_argument);
+        return result;
+    }
+    result.mode = info.st_mode & 07777;
+    result.bytes.resize(kBoardFileSize + 1);
+    std::size_t filled = 0;
+    while (filled < result.bytes.size()) {
+        const ssize_t got =
+            ::read(fd.Get(), result.bytes.data() + filled, result.bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            result.error = LastError();
+            result.bytes.clear();
+            return result;
+        }
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    result.bytes.resize(filled);
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+// The byte at offset, or 0 when the file ends before it.
+std::uint8_t ByteOrZero(const FileBytes& bytes, int offset) {
+    return static_cast<std::size_t>(offset) < bytes.size() ? bytes[static_cast<std::size_t>(offset)]
+                                                           : std::uint8_t{0};
+}
+
+// Reads a value or clue block; every index position 0..9 is taken as it
+// stands, except that a byte above 9 is no digit and reads as 0.
+void ReadCellBlock(const FileBytes& bytes, int offset, std::uint8_t (&cells)[10][10][10]) {
+    for (int g = 0; g <= 9; ++g)
+        for (int c = 0; c <= 9; ++c)
+            for (int r = 0; r <= 9; ++r) {
+                const std::uint8_t byte = ByteOrZero(bytes, offset + CellOffset(g, c, r));
+                cells[g][c][r] = byte <= 9 ? byte : std::uint8_t{0};
+            }
+}
+
+void WriteCellBlock(FileBytes& bytes, int offset, const std::uint8_t (&cells)[10][10][10]) {
+    for (int g = 0; g <= 9; ++g)
+        for (int c = 0; c <= 9; ++c)
+            for (int r = 0; r <= 9; ++r) bytes[offset + CellOffset(g, c, r)] = cells[g][c][r];
+}
+
+void WriteFiller(FileBytes& bytes, RandomSource& random) {
+    for (int i = 0; i < kFillerSize; ++i)
+        bytes[kFillerOffset + i] = static_cast<std::uint8_t>(random.Random(9) + 1);
+}
+
+// A board file with every slot empty and a filler of its own.
+FileBytes FreshLayout(RandomSource& random) {
+    FileBytes bytes(kBoardFileSize, 0);
+    WriteFiller(bytes, random);
+    return bytes;
+}
+
+// The new content of the file: the old bytes (or a fresh layout) with the
+// slot's value and clue blocks, the filler and the slot's candidate block
+// replaced, exactly as an in-place rewrite of those blocks would leave it.
+FileBytes ComposeBoardFile(FileBytes old, const Board& board, int slot, RandomSource& random) {
+    FileBytes bytes = old.size() == static_cast<std::size_t>(kBoardFileSize) ? std::move(old)
+                                                                             : FreshLayout(random);
+    WriteCellBlock(bytes, kSlotStride * slot, board.cellValue);
+    WriteCellBlock(bytes, kSlotStride * slot + kSlotBlockSize, board.clueValue);
+    WriteFiller(bytes, random);
+    // Positions with an index 0 are not part of the board and stay 0x00.
+    const int base = kCandidateOffset + kCandidateBlockSize * slot;
+    std::fill_n(bytes.begin() + base, kCandidateBlockSize, std::uint8_t{0x00});
+    for (int g = 1; g <= 9; ++g)
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r <= 9; ++r)
+                for (int d = 1; d <= 9; ++d)
+                    if (board.candidateFlag[g][c][r][d])
+                        bytes[base + CellOffset(g, c, r) + 1000 * d] = 0xFF;
+    return bytes;
+}
+
+// A link to an existing file is followed, so that the save replaces the file
+// it points to and the link stays; any other path is used as given.
+fs::path ResolveTarget(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(file, ec))) {
+        fs::path resolved = fs::canonical(file, ec);
+        if (!ec) return resolved;
+    }
+    return file;
+}
+
+// Creates a new, empty file next to target under a name no other file has
+// (like mkstemp, but with the mode 0666 reduced by the umask, as any newly
+// created file gets). Returns the descriptor, or -1 with errno set.
+int CreateTemporaryFile(const fs::path& target, fs::path& temporary) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path folder = target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto ticks = static_cast<unsigned long long>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+        char suffix[64];
+        std::snprintf(suffix, sizeof suffix, ".%ld.%u.%llx.tmp", static_cast<long>(::getpid()),
+                      counter.fetch_add(1), ticks & 0xFFFFFFFFull);
+        temporary = folder / ("." + target.filename().string() + suffix);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+std::error_code WriteAll(int fd, const FileBytes& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return LastError();
+        }
+        written += static_cast<std::size_t>(put);
+    }
+    return {};
+}
+
+// Makes the rename itself durable. The new content is already synced and in
+// place when this runs, so a failure here is not a failed save.
+void SyncFolder(const fs::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+SaveResult Failure(std::error_code error, const char* step) {
+    return SaveResult{false, error, step};
+}
+
+// Writes bytes to a temporary file beside target, syncs it and renames it
+// over target. On any failure the temporary file is removed and target is
+// left as it was.
+SaveResult ReplaceFile(const fs::path& target, const FileBytes& bytes, mode_t keepMode,
+                       bool keepExistingMode) {
+    fs::path temporary;
+    FileDescriptor fd(CreateTemporaryFile(target, temporary));
+    if (fd.Get() < 0) return Failure(LastError(), "write");
+
+    const auto abandon = [&temporary](std::error_code error, const char* step) {
+        ::unlink(temporary.c_str());
+        return Failure(error, step);
+    };
+    if (keepExistingMode && ::fchmod(fd.Get(), keepMode) != 0) return abandon(LastError(), "write");
+    if (std::error_code error = WriteAll(fd.Get(), bytes)) return abandon(error, "write");
+    if (::fsync(fd.Get()) != 0) return abandon(LastError(), "write");
+    if (std::error_code error = fd.Close()) return abandon(error, "write");
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(LastError(), "replace");
+    SyncFolder(target.parent_path());
+    return SaveResult{};
+}
+
+} // namespace
+
+LoadOutcome LoadBoardSlot(Board& board, GameState& state, const fs::path& file, int slot) {
+    CheckSlot(slot);
+    state.timedGame = false;
+
+    const FileRead read = ReadBoardFile(file);
+    if (read.status == ReadStatus::Missing) return LoadOutcome::Missing;
+    if (read.status == ReadStatus::Failed) return LoadOutcome::Unreadable;
+
+    ReadCellBlock(read.bytes, kSlotStride * slot, board.cellValue);
+    ReadCellBlock(read.bytes, kSlotStride * slot + kSlotBlockSize, board.clueValue);
+
+    // Only a file of exactly the documented length is known to hold candidate
+    // blocks; with any other length the marks are left as they are.
+    const bool withCandidates = read.bytes.size() == static_cast<std::size_t>(kBoardFileSize);
+    if (withCandidates) {
+        state.showCandidates = false;
+        std::fill_n(&board.candidateFlag[0][0][0][0], 10000, false);
+        const int base = kCandidateOffset + kCandidateBlockSize * slot;
+        for (int g = 1; g <= 9; ++g)
+            for (int c = 1; c <= 9; ++c)
+                for (int r = 1; r <= 9; ++r)
+                    for (int d = 1; d <= 9; ++d)
+                        board.candidateFlag[g][c][r][d] =
+                            read.bytes[base + CellOffset(g, c, r) + 1000 * d] != 0;
+    }
+
+    // Whatever the file held, a clue cell shows its clue and both copies of a
+    // shared cell agree (the upper copy wins, as everywhere).
+    for (int g = 1; g <= 9; ++g)
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r <= 9; ++r)
+                if (board.clueValue[g][c][r] != 0)
+                    board.cellValue[g][c][r] = board.clueValue[g][c][r];
+    SyncSharedBoxes(board);
+
+    return withCandidates ? LoadOutcome::LoadedWithCandidates : LoadOutcome::Loaded;
+}
+
+SaveResult SaveBoardSlot(const Board& board, const fs::path& file, int slot, RandomSource& random) {
+    CheckSlot(slot);
+    const fs::path target = ResolveTarget(file);
+
+    FileRead read = ReadBoardFile(target);
+    if (read.status == ReadStatus::Failed) return Failure(read.error, "read");
+    const bool existed = read.status == ReadStatus::Ok;
+
+    const FileBytes bytes = ComposeBoardFile(std::move(read.bytes), board, slot, random);
+    return ReplaceFile(target, bytes, read.mode, existed);
+}
+
+} // namespace rg
