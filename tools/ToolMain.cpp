@@ -3,6 +3,8 @@
 #include <string>
 
 #include "BoardCommands.h"
+#include "PuzzleCommands.h"
+#include "SolverCommands.h"
 #include "ToolCommon.h"
 
 namespace {
@@ -13,6 +15,12 @@ using namespace rg::tool;
 constexpr Command kCommands[] = {
     {"show", "show FILE SLOT", Show},
     {"shuffle", "shuffle FILE SLOT [--seed N] [--no-symmetry] -o OUT OUTSLOT", ShuffleCommand},
+    {"solve", "solve FILE SLOT [--retry] [-o OUT OUTSLOT]", SolveCommand},
+    {"candidates", "candidates FILE SLOT -o OUT OUTSLOT", CandidatesCommand},
+    {"check", "check FILE SLOT", Check},
+    {"generate", "generate --difficulty leicht|mittel|schwer|extrem [--seed N] -o OUT", Generate},
+    {"export", "export FILE SLOT", Export},
+    {"import", "import LINE -o OUT OUTSLOT", Import},
 };
 
 // One line, as every message of the tool.

@@ -1,0 +1,86 @@
+// Program entry: command line, data directory, German Qt texts, the main window and the game flow.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <cstdio>
+
+#include "Board.h"
+#include "GameFlow.h"
+#include "GameState.h"
+#include "GameWindow.h"
+#include "RandomSource.h"
+
+namespace {
+
+// Changes into the data directory (created when missing); every file is
+// then opened by its bare name there.
+bool EnterDataDirectory(const QString& requested) {
+    const QString path = requested.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             : requested;
+    if (path.isEmpty() || !QDir().mkpath(path) || !QDir::setCurrent(path)) {
+        std::fprintf(stderr, "rautengitter: cannot use the data directory '%s'\n",
+                     qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("rautengitter"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Rautengitter"));
+    QApplication::setApplicationVersion(QStringLiteral("5.0m"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Rautengitter: ein Sudoku aus neun Gittern in Rautenform."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dirOption(
+        QStringLiteral("dir"),
+        QStringLiteral("Verzeichnis für gespeicherte Bretter und die Ruhmeshalle."),
+        QStringLiteral("DIR"));
+    parser.addOption(dirOption);
+    const QCommandLineOption measureOption(
+        QStringLiteral("measure-startup"),
+        QStringLiteral(
+            "Gibt die Zeit bis zum ersten gezeichneten Bild aus und beendet das Spiel."));
+    parser.addOption(measureOption);
+    parser.process(app);
+
+    if (!EnterDataDirectory(parser.value(dirOption))) return 2;
+
+    // Qt's own texts (standard buttons, print dialog) in German.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    rg::Board board;
+    rg::GameState state;
+    rg::RandomSource random = rg::RandomSource::FromEntropy();
+    rg::GameWindow window(app.devicePixelRatio());
+    rg::GameFlow flow(board, state, window.Surface(), window.Dialogs(), window, random);
+    window.onMenuCommand = [&flow](int id) { flow.MenuEvent(id); };
+    window.onCloseRequest = [&flow] { flow.CloseRequested(); };
+
+    window.PlaceOnScreen();
+    flow.StartUp();
+    if (parser.isSet(measureOption))
+        QObject::connect(&window.View(), &rg::BoardView::FirstFramePainted, [&sinceStart] {
+            std::printf("first frame after %lld ms\n",
+                        static_cast<long long>(sinceStart.elapsed()));
+            QApplication::exit(0);
+        });
+    window.show();
+    return QApplication::exec();
+}

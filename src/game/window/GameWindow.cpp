@@ -1,0 +1,153 @@
+// Main window set-up, menu bar, pointer and clock label, and the close request.
+#include "GameWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "ClockLabel.h"
+#include "Menu.h"
+#include "Palette.h"
+#include "WindowPlacement.h"
+
+namespace rg {
+
+GameWindow::GameWindow(double devicePixelRatio)
+    : picture_(static_cast<int>(BoardView::kPictureWidth * devicePixelRatio),
+               static_cast<int>(BoardView::kPictureHeight * devicePixelRatio),
+               QImage::Format_RGB32) {
+    setWindowTitle(QStringLiteral("Rautengitter XP V5.0m by Vemnor"));
+    picture_.setDevicePixelRatio(devicePixelRatio);
+    picture_.fill(PaletteColor(kBackground));
+    surface_ = std::make_unique<PainterSurface>(picture_, [] { QApplication::beep(); });
+    dialogs_ = std::make_unique<QtDialogs>(this);
+    view_ = new BoardView(picture_, this);
+    setCentralWidget(view_);
+    BuildMenuBar();
+    resize(BoardView::kReferenceClient.width(),
+           BoardView::kReferenceClient.height() + menuBar()->sizeHint().height());
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect full = screen->geometry();
+    const QPoint origin = MainWindowPosition(full.width(), full.height());
+    move(full.topLeft() + origin);
+    // On a screen too small for the window, shrink it into the free area;
+    // the picture scales with it.
+    const QRect available = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const int width = std::min(this->width(), available.right() + 1 - x() - frame.width());
+    const int height = std::min(this->height(), available.bottom() + 1 - y() - frame.height());
+    resize(std::max(width, 320), std::max(height, 240));
+}
+
+const QImage& GameWindow::Picture() {
+    surface_->Flush();
+    return picture_;
+}
+
+QAction* GameWindow::MenuAction(int id) const {
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void GameWindow::BuildMenuBar() {
+    // Builds Qt menus from the parsed definition; command items carry their id.
+    std::function<void(QMenu*, const MenuNode&)> addItems = [&](QMenu* menu, const MenuNode& node) {
+        for (const MenuNode& child : node.children) {
+            switch (child.kind) {
+            case MenuNode::Kind::Separator:
+                menu->addSeparator();
+                break;
+            case MenuNode::Kind::Submenu:
+                addItems(menu->addMenu(QString::fromStdString(child.caption)), child);
+                break;
+            case MenuNode::Kind::Command: {
+                QAction* action = menu->addAction(QString::fromStdString(child.caption));
+                action->setProperty("commandId", child.id);
+                const int id = child.id;
+                actions_[id] = action;
+                connect(action, &QAction::triggered, this, [this, id] {
+                    if (onMenuCommand) onMenuCommand(id);
+                });
+                break;
+            }
+            }
+        }
+    };
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (const MenuNode& node : BuildMenu(MenuDefinition())) {
+        if (node.kind == MenuNode::Kind::Submenu) {
+            addItems(bar->addMenu(QString::fromStdString(node.caption)), node);
+        } else if (node.kind == MenuNode::Kind::Command) {
+            QAction* action = bar->addAction(QString::fromStdString(node.caption));
+            const int id = node.id;
+            actions_[id] = action;
+            connect(action, &QAction::triggered, this, [this, id] {
+                if (onMenuCommand) onMenuCommand(id);
+            });
+        }
+    }
+    for (const auto& [id, checked] : MenuChecks(GameState{})) {
+        actions_[id]->setCheckable(true);
+        actions_[id]->setChecked(checked);
+    }
+}
+
+void GameWindow::SetMenuEnabled(bool enabled) {
+    menuBar()->setEnabled(enabled);
+}
+
+void GameWindow::SetMenuChecks(const std::vector<std::pair<int, bool>>& checks) {
+    for (const auto& [id, checked] : checks)
+        if (QAction* action = MenuAction(id)) {
+            action->setCheckable(true);
+            action->setChecked(checked);
+        }
+}
+
+void GameWindow::SetPointer(PointerShape shape) {
+    if (shape == PointerShape::Hourglass)
+        view_->setCursor(Qt::WaitCursor);
+    else
+        view_->unsetCursor();
+}
+
+void GameWindow::SetClockText(const std::string& text) {
+    DrawClockLabel(*surface_, text);
+    Refresh();
+}
+
+void GameWindow::Refresh() {
+    surface_->Flush();
+    view_->update();
+}
+
+void GameWindow::Quit() {
+    quitting_ = true;
+    if (!insideCloseEvent_) close();
+    QApplication::quit();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    if (!quitting_ && onCloseRequest) {
+        insideCloseEvent_ = true;
+        onCloseRequest();
+        insideCloseEvent_ = false;
+    }
+    if (quitting_) {
+        event->accept();
+        QApplication::quit();
+    } else {
+        event->ignore();
+    }
+}
+
+} // namespace rg

@@ -1,0 +1,64 @@
+// The main window: title, size and place, the menu bar built from the definition list, the picture
+// and its surface.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "BoardView.h"
+#include "Host.h"
+#include "PainterSurface.h"
+#include "QtDialogs.h"
+
+class QAction;
+
+namespace rg {
+
+class GameWindow : public QMainWindow, public Host {
+    Q_OBJECT
+  public:
+    // devicePixelRatio: resolution of the backing store (1 in pixel tests).
+    explicit GameWindow(double devicePixelRatio = 1.0);
+    ~GameWindow() override;
+
+    // Places and sizes the window as the game expects on the primary screen.
+    void PlaceOnScreen();
+
+    PainterSurface& Surface() { return *surface_; }
+    rg::Dialogs& Dialogs() { return *dialogs_; }
+    BoardView& View() { return *view_; }
+    // The picture as drawn so far (flushes the painter).
+    const QImage& Picture();
+    QAction* MenuAction(int id) const;
+
+    // Wired by the application to the game flow.
+    std::function<void(int)> onMenuCommand;
+    std::function<void()> onCloseRequest; // asks; the flow calls Quit to end the program
+
+    // Host
+    void SetMenuEnabled(bool enabled) override;
+    void SetMenuChecks(const std::vector<std::pair<int, bool>>& checks) override;
+    void SetPointer(PointerShape shape) override;
+    void SetClockText(const std::string& text) override;
+    void Refresh() override;
+    void Quit() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildMenuBar();
+
+    QImage picture_;
+    std::unique_ptr<PainterSurface> surface_;
+    std::unique_ptr<QtDialogs> dialogs_;
+    BoardView* view_ = nullptr;
+    std::map<int, QAction*> actions_;
+    bool quitting_ = false;
+    bool insideCloseEvent_ = false;
+};
+
+} // namespace rg

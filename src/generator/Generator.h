@@ -1,0 +1,73 @@
+// The puzzle generator: symmetric clue patterns with one solution, steered to a difficulty.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "Board.h"
+#include "ExactSolver.h"
+#include "RandomSource.h"
+#include "Rater.h"
+
+namespace rg {
+
+// The difficulties of the four puzzle files, in the game's order 0..3.
+enum class Difficulty { Leicht, Mittel, Schwer, Extrem };
+inline constexpr int kDifficulties = 4;
+
+// "leicht", "mittel", "schwer", "extrem": the tool's spelling and the stem
+// of the puzzle file's name.
+const char* DifficultyName(Difficulty difficulty);
+std::optional<Difficulty> ParseDifficulty(std::string_view name);
+
+// What a puzzle of a difficulty must show. The windows do not overlap and
+// rise from Leicht to Extrem: fewer clues, more passes of the game's solver,
+// a higher rating.
+struct DifficultyTarget {
+    int minClues, maxClues;
+    // Leicht to Schwer: the game's solver fills the board within its passes
+    // (minPasses..maxPasses of them, counted as the solver counts them), and
+    // singles fill it in at most kMaxSinglesDepth rounds, so that it still
+    // does so after any shuffle. Extrem: the game's solver stops unsolved.
+    bool solvedBySolver;
+    int minPasses, maxPasses;
+    int minScore, maxScore; // rating score
+    Technique minHardest;   // hardest technique needed at least this, and never guessing
+};
+const DifficultyTarget& TargetFor(Difficulty difficulty);
+
+// The game's solver runs at most 15 passes; a puzzle whose singles need at
+// most this many rounds is filled by it in every orientation.
+inline constexpr int kMaxSinglesDepth = 15;
+
+// The measured properties of a board's puzzle (its clues).
+struct PuzzleProperties {
+    bool ruleOk = false;    // the clues break no rule
+    bool symmetric = false; // the clue pattern is its own image under the half turn
+    int clues = 0;
+    SolutionCount solutions = SolutionCount::None;
+    bool solverSolved = false; // the game's solver, run on the clues, fills the board
+    int solverPasses = 0;      // its passes
+    std::optional<int> singlesDepth;
+    Rating rating;
+};
+PuzzleProperties InspectPuzzle(const Board& board);
+
+// Every requirement of the difficulty: rule kept, symmetric, one solution,
+// and the target's windows, the game's solver included.
+bool MeetsTarget(const PuzzleProperties& properties, Difficulty difficulty);
+
+// One puzzle of the difficulty: clues stored as clues and as values, both
+// copies of every shared cell, no candidate marks. A random full solution is
+// thinned by removing clues in pairs of mirror images under the half turn,
+// keeping exactly one solution and the difficulty's reasoning; the result
+// passes MeetsTarget (checked with the game's own solver). The same random
+// state gives the same puzzle. Nothing when no attempt within a fixed number
+// succeeds.
+std::optional<Board> GeneratePuzzle(Difficulty difficulty, RandomSource& random);
+
+// The four puzzles of a puzzle file, different from each other.
+std::optional<std::array<Board, 4>> GeneratePuzzleSet(Difficulty difficulty, RandomSource& random);
+
+} // namespace rg

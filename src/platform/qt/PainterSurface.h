@@ -1,0 +1,104 @@
+// The drawing surface over a QPainter: the screen's QImage backing store, or a printer page.
+#pragma once
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "Fonts.h"
+#include "Surface.h"
+
+namespace rg {
+
+QColor PaletteColor(int index);
+
+// Paints every primitive with one QPainter that is opened on first use and
+// closed by Flush, so the widget can show the image between batches.
+// Pictures can be saved only when the device is a QImage.
+class PainterSurface : public Surface {
+  public:
+    // image: the screen backing store (pictures work); beep: called by Beep.
+    explicit PainterSurface(QImage& image, std::function<void()> beep = {});
+    // Any other paint device (a printer page); the transform maps the
+    // surface's pixels to the device.
+    PainterSurface(QPaintDevice& device, const QTransform& transform);
+    ~PainterSurface() override;
+
+    // Ends the current painter so the device can be read or shown.
+    void Flush();
+
+    bool FontFallback() const override { return fontFallback_; }
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void FilledRectangle(int x1, int y1, int x2, int y2) override;
+    void Text(int x, int y, std::string_view utf8) override;
+    int TextWidth(std::string_view utf8) override;
+    std::unique_ptr<Picture> SavePicture(int x1, int y1, int x2, int y2) override;
+    void PutPicture(const Picture& picture, int x, int y) override;
+    void Beep() override;
+
+    // Lets a window element (the clock label) paint with Qt directly, in
+    // the surface's pixel coordinates.
+    void PaintDirect(const std::function<void(QPainter&)>& paint) { paint(Painter()); }
+
+    // How many fonts the surface has created and not yet released (at most one).
+    int LiveCreatedFonts() const { return createdFont_ ? 1 : 0; }
+
+  protected:
+    void FontSelected(int code) override;
+
+  private:
+    // A text laid out once in one font: its TextWidth and the shaped glyphs,
+    // each piece placed by its x offset from the text's left edge and
+    // standing on the baseline.
+    struct ShapedText {
+        int width = 0;
+        std::vector<std::pair<int, QList<QGlyphRun>>> pieces;
+    };
+
+    // A font code resolved once per surface: building a QFont and its
+    // metrics, and shaping a text, is far slower than drawing a digit, and
+    // a board redraw selects a font for every cell and writes the same few
+    // digits and labels again and again.
+    struct FontEntry {
+        FontEntry(const FontChoice& font, QPaintDevice* device)
+            : choice(font), deviceMetrics(font.font, device), metrics(font.font) {}
+        FontChoice choice;
+        QFontMetrics deviceMetrics; // ascent, descent and glyph advances as drawn
+        QFontMetrics metrics;       // TextWidth of the proportional fonts
+        std::unordered_map<std::string, ShapedText> texts; // by the UTF-8 text
+    };
+
+    QPainter& Painter();
+    // Fills the pixels x1..x2, y1..y2 (inclusive, any order) with a palette
+    // colour under the current raster operation.
+    void FillPixels(int x1, int y1, int x2, int y2, int paletteIndex);
+    FontEntry& Entry(int code, bool fallback);
+    const ShapedText& Shaped(FontEntry& entry, std::string_view utf8);
+
+    QPaintDevice& device_;
+    QImage* image_ = nullptr;
+    QTransform transform_;
+    std::optional<QPainter> painter_;
+    std::function<void()> beep_;
+    bool fontFallback_ = false;
+    bool firstFont_ = true;
+    std::optional<FontChoice> createdFont_; // the Arial font of the last selection, if any
+    FontChoice currentFont_;
+    std::map<std::pair<int, bool>, std::unique_ptr<FontEntry>> fonts_;
+    FontEntry* currentEntry_ = nullptr;
+    std::optional<int> stockFontHeight_;
+};
+
+} // namespace rg

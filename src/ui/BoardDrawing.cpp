@@ -1,0 +1,136 @@
+// Board rendering: board background, empty grids, clue and player cells, candidate marks.
+#include "BoardDrawing.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Frames.h"
+#include "Layout.h"
+
+namespace rg {
+namespace {
+
+bool ValidCell(int grid, int column, int row) {
+    return grid >= 1 && grid <= kGrids && column >= 1 && column <= 9 && row >= 1 && row <= 9;
+}
+
+// The text of a value or mark: the digit, or the letter with code 64 + value.
+std::string ValueText(int value, bool showDigits) {
+    if (showDigits) return std::to_string(value);
+    return std::string(1, static_cast<char>(64 + value));
+}
+
+// The ground is one pixel clear of every cell line; the thick box lines in
+// columns and rows 3, 6 and 9 take one pixel more on the right and bottom
+// of a box, so the ground ends one pixel earlier there.
+void DrawCell(Surface& surface, const GameState& state, int grid, int column, int row, int value,
+              int ground) {
+    surface.SelectFont(kFontValue);
+    const int x0 = CellInteriorX(grid, column);
+    const int y0 = CellInteriorY(grid, row);
+    const int e = column % 3 == 0 ? 1 : 0;
+    const int f = row % 3 == 0 ? 1 : 0;
+    surface.SetPen(ground);
+    surface.SetFill(ground);
+    surface.FilledRectangle(x0, y0, x0 + 26 - e, y0 + 20 - f);
+    if (value != 0) {
+        surface.SetPen(kBlack);
+        surface.SetTransparentText(true);
+        if (state.showDigits) {
+            surface.Text(x0 + 7, y0 - 1, ValueText(value, true));
+        } else {
+            // The narrow "I" moves right so it stands in the middle like the wide letters.
+            surface.Text(value == 9 ? x0 + 11 : x0 + 5, y0 - 1, ValueText(value, false));
+        }
+    }
+    surface.SetPen(kBlack);
+    surface.SetFill(kWhite);
+    surface.SetTransparentText(false);
+}
+
+} // namespace
+
+void DrawBoardBackground(Surface& surface) {
+    for (const Rect& gap : gapFrames)
+        DrawBevel(surface, kBevelSunken, 2, gap.x1, gap.y1, gap.x2, gap.y2);
+    surface.SetLineWidth(1);
+    for (const OutlineLine& line : boardOutline) {
+        surface.SetPen(line.colour);
+        surface.Line(line.x1, line.y1, line.x2, line.y2);
+    }
+    for (int grid = 1; grid <= kGrids; ++grid)
+        DrawGrid(surface, gridOriginX[grid], gridOriginY[grid]);
+    surface.SetLineWidth(2);
+    surface.SetPen(kRed);
+    for (const Rect& frame : sharedBoxFrames)
+        surface.Rectangle(frame.x1, frame.y1, frame.x2, frame.y2);
+    surface.SetLineWidth(1);
+    surface.SetPen(kBlack);
+}
+
+void DrawGrid(Surface& surface, int x, int y) {
+    surface.SetLineWidth(1);
+    surface.SetPen(kBlack);
+    surface.SetFill(kWhite);
+    surface.FilledRectangle(x - 1, y - 1, x + kGridWidth, y + kGridHeight);
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 8; ++c)
+            surface.Rectangle(x + kCellWidth * c, y + kCellHeight * r,
+                              x + kCellWidth * c + kCellWidth, y + kCellHeight * r + kCellHeight);
+    surface.SetLineWidth(2);
+    surface.SetPen(kBlue);
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 2; ++i)
+            surface.Rectangle(x + kBoxWidth * i, y + kBoxHeight * j, x + kBoxWidth * i + kBoxWidth,
+                              y + kBoxHeight * j + kBoxHeight);
+    surface.SetLineWidth(1);
+    surface.SetPen(kBlack);
+}
+
+void DrawClueCell(Surface& surface, Board& board, const GameState& state, int currentGrid,
+                  int column, int row, int value) {
+    if (!ValidCell(currentGrid, column, row)) throw std::out_of_range("DrawClueCell: no such cell");
+    DrawCell(surface, state, currentGrid, column, row, value, kGrey);
+    board.clueValue[currentGrid][column][row] = static_cast<std::uint8_t>(value);
+}
+
+void DrawPlayerCell(Surface& surface, const GameState& state, int currentGrid, int column, int row,
+                    int value) {
+    if (!ValidCell(currentGrid, column, row))
+        throw std::out_of_range("DrawPlayerCell: no such cell");
+    DrawCell(surface, state, currentGrid, column, row, value, kWhite);
+}
+
+void DrawCandidates(Surface& surface, const Board& board, const GameState& state) {
+    surface.SelectFont(kFontMarks);
+    for (int column = 1; column <= 9; ++column)
+        for (int row = 1; row <= 9; ++row)
+            for (int grid = 1; grid <= kGrids; ++grid) {
+                if (board.cellValue[grid][column][row] != 0) continue;
+                for (int d = 1; d <= 9; ++d) {
+                    // Digits 1-3 on the top line of the cell, 4-6 in the middle, 7-9 below.
+                    const int x =
+                        gridOriginX[grid] + (column - 1) * kCellWidth + ((d - 1) % 3) * 8 + 3;
+                    const int y =
+                        gridOriginY[grid] + (row - 1) * kCellHeight + ((d - 1) / 3) * 7 - 1;
+                    surface.SetPen(kWhite);
+                    surface.SetFill(kWhite);
+                    if (board.candidateFlag[grid][column][row][d]) {
+                        surface.FilledRectangle(x, y + 2, x + 5, y + 7);
+                        surface.SetPen(kBlack);
+                        surface.SetTransparentText(true);
+                        // The narrow "I" one pixel further right, as the cell letters do.
+                        const bool narrow = !state.showDigits && d == 9;
+                        surface.Text(narrow ? x + 1 : x, y, ValueText(d, state.showDigits));
+                        surface.SetTransparentText(false);
+                    } else {
+                        surface.FilledRectangle(x, y + 2, x + 6, y + 7);
+                    }
+                }
+            }
+    surface.SetPen(kBlack);
+    surface.SetFill(kWhite);
+    surface.SetTransparentText(false);
+}
+
+} // namespace rg

@@ -1,0 +1,122 @@
+// The five information panels: statistics, status, difficulty, help and clock, whole and refreshed.
+#include "Panels.h"
+
+#include <stdexcept>
+
+#include "Frames.h"
+#include "Layout.h"
+
+namespace rg {
+namespace {
+
+int StatisticsColumn(int digit) {
+    return statisticsColumnX + statisticsColumnStep * (digit - 1);
+}
+
+// Panel text: black on the white field, opaque so it covers what was there.
+void PanelTextMode(Surface& surface, int fontCode) {
+    surface.SelectFont(fontCode);
+    surface.SetPen(kBlack);
+    surface.SetFill(kWhite);
+    surface.SetTransparentText(false);
+}
+
+} // namespace
+
+std::string SignedNumber(int value) {
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+void DrawStatisticsPanel(Surface& surface, Board& board, GameState& state, PanelCounts& counts) {
+    DrawPanelFrame(surface, statisticsPanel);
+    FillPanelField(surface, statisticsPanel);
+    PanelTextMode(surface, kFontPanel);
+    const bool fallback = surface.FontFallback();
+    surface.Text(statisticsLabelTop.x, statisticsLabelTop.y,
+                 state.showDigits ? "Zahlen" : "Ziffer");
+    surface.Text(statisticsLabelBottom.x, statisticsLabelBottom.y, "Anzahl");
+    for (int d = 1; d <= 9; ++d) {
+        const int p = StatisticsColumn(d);
+        if (state.showDigits) {
+            surface.Text(fallback ? p : p + 8, statisticsHeadingY, std::to_string(d));
+        } else {
+            const std::string letter(1, static_cast<char>(64 + d));
+            const int x = !fallback ? p + 8 : (d == 9 ? p + 4 : p);
+            surface.Text(x, statisticsHeadingY, letter);
+        }
+        surface.Text(p, statisticsCountY, SignedNumber(0));
+    }
+    surface.SetPen(kBlack);
+    surface.Line(statisticsRowSeparator.x1, statisticsRowSeparator.y1, statisticsRowSeparator.x2,
+                 statisticsRowSeparator.y2);
+    surface.Line(statisticsColumnSeparator.x1, statisticsColumnSeparator.y1,
+                 statisticsColumnSeparator.x2, statisticsColumnSeparator.y2);
+    UpdateStatistics(surface, board, state, counts);
+    DrawStatusPanel(surface, board, state, counts);
+}
+
+void UpdateStatistics(Surface& surface, Board& board, GameState& state, PanelCounts& counts) {
+    counts.digitTally = RecountDigitTally(board);
+    PanelTextMode(surface, kFontPanel);
+    const int shift = surface.FontFallback() ? -4 : 0;
+    for (int d = 1; d <= 9; ++d)
+        surface.Text(StatisticsColumn(d) + shift, statisticsCountY,
+                     SignedNumber(counts.digitTally[static_cast<std::size_t>(d)]) + " ");
+    UpdateStatus(surface, board, state, counts);
+}
+
+void DrawStatusPanel(Surface& surface, Board& board, GameState& state, const PanelCounts& counts) {
+    DrawPanelFrame(surface, statusPanel);
+    FillPanelField(surface, statusPanel);
+    UpdateStatus(surface, board, state, counts);
+}
+
+void UpdateStatus(Surface& surface, Board& board, GameState& state, const PanelCounts& counts) {
+    const StatusDecision decision = UpdateStatusDecision(board, state, counts.digitTally);
+    if (decision.beepDue) surface.Beep();
+    PanelTextMode(surface, kFontValue);
+    surface.Text(statusTextPlace.x, statusTextPlace.y, state.statusText);
+}
+
+void DrawDifficultyPanel(Surface& surface, Board& board, const GameState& state,
+                         PanelCounts& counts) {
+    DrawPanelFrame(surface, difficultyPanel);
+    FillPanelField(surface, difficultyPanel);
+    PanelTextMode(surface, kFontPanel);
+    surface.Text(clueCountLabelPlace.x, clueCountLabelPlace.y,
+                 "Vorgegebene Zahlen: " + SignedNumber(counts.clueCount));
+    UpdateDifficultyPanel(surface, board, state, counts);
+}
+
+void UpdateDifficultyPanel(Surface& surface, Board& board, const GameState& state,
+                           PanelCounts& counts) {
+    counts.clueCount = RecountClueCount(board);
+    PanelTextMode(surface, kFontPanel);
+    // In the proportional fallback font a blank is narrower than a digit:
+    // three more blanks let a one-digit count's box cover a longer old count.
+    const std::string lead = surface.FontFallback() && counts.clueCount < 10 ? "   " : "";
+    surface.Text(clueCountPlace.x, clueCountPlace.y, lead + SignedNumber(counts.clueCount) + " ");
+    PanelTextMode(surface, kFontValue);
+    if (state.difficulty < 0 || state.difficulty > 3)
+        throw std::out_of_range("UpdateDifficultyPanel: no such difficulty");
+    surface.Text(difficultyNamePlace.x, difficultyNamePlace.y,
+                 std::string(difficultyName[state.difficulty]) + "  ");
+}
+
+void DrawHelpPanel(Surface& surface, const GameState& state) {
+    DrawPanelFrame(surface, helpPanel);
+    FillPanelField(surface, helpPanel);
+    ShowHelpText(surface, state);
+}
+
+void ShowHelpText(Surface& surface, const GameState& state) {
+    PanelTextMode(surface, kFontPanel);
+    surface.Text(helpTextPlace.x, helpTextPlace.y, state.helpText);
+}
+
+void DrawClockPanel(Surface& surface) {
+    DrawPanelFrame(surface, clockPanel);
+    FillPanelField(surface, clockPanel);
+}
+
+} // namespace rg

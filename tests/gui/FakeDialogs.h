@@ -1,0 +1,37 @@
+// Scripted answers to message boxes, recording every question asked.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Dialogs.h"
+
+namespace rg {
+
+struct AskedMessage {
+    MessageIcon icon;
+    std::string text;
+    int defaultButton;
+    std::string buttons;
+};
+
+class FakeDialogs : public Dialogs {
+  public:
+    int MessageBox(MessageIcon icon, const std::string& text, int defaultButton,
+                   const std::string& buttons) override {
+        asked.push_back({icon, text, defaultButton, buttons});
+        if (whileShown) whileShown();
+        if (answers.empty()) return defaultButton;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<int> answers;          // next answers; the default button when empty
+    std::vector<AskedMessage> asked;  // every message shown
+    std::function<void()> whileShown; // runs while a message is "on screen"
+};
+
+} // namespace rg
