@@ -13,6 +13,7 @@
 #include "GameState.h"
 #include "GameWindow.h"
 #include "RandomSource.h"
+#include "ShippedData.h"
 
 namespace {
 
@@ -69,9 +70,14 @@ int main(int argc, char** argv) {
     rg::GameState state;
     rg::RandomSource random = rg::RandomSource::FromEntropy();
     rg::GameWindow window(app.devicePixelRatio());
-    rg::GameFlow flow(board, state, window.Surface(), window.Dialogs(), window, random);
-    window.onMenuCommand = [&flow](int id) { flow.MenuEvent(id); };
-    window.onCloseRequest = [&flow] { flow.CloseRequested(); };
+    rg::FlowServices services;
+    const QStringList shipped = rg::ShippedDataDirectories();
+    services.puzzlePath = [shipped](const std::string& name) {
+        return rg::ResolvePuzzleFile(name, shipped);
+    };
+    rg::GameFlow flow(board, state, window.Surface(), window.Dialogs(), window, random,
+                      std::move(services));
+    window.Connect(flow);
 
     window.PlaceOnScreen();
     flow.StartUp();

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,19 @@ class FakeDialogs : public Dialogs {
         return answer;
     }
 
-    std::deque<int> answers;          // next answers; the default button when empty
-    std::vector<AskedMessage> asked;  // every message shown
-    std::function<void()> whileShown; // runs while a message is "on screen"
+    std::optional<int> ChooseSlot(bool loads, int boardSlot) override {
+        slotQuestions.push_back({loads, boardSlot});
+        if (slotAnswers.empty()) return std::nullopt;
+        const std::optional<int> answer = slotAnswers.front();
+        slotAnswers.pop_front();
+        return answer;
+    }
+
+    std::deque<int> answers;                         // next answers; the default button when empty
+    std::deque<std::optional<int>> slotAnswers;      // next slot choices; cancel when empty
+    std::vector<std::pair<bool, int>> slotQuestions; // (loads, preselected slot) of each dialog
+    std::vector<AskedMessage> asked;                 // every message shown
+    std::function<void()> whileShown;                // runs while a message is "on screen"
 };
 
 } // namespace rg

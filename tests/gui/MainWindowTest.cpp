@@ -6,9 +6,7 @@
 #include <QtTest>
 
 #include "BoardFixtures.h"
-#include "FakeDialogs.h"
-#include "GameFlow.h"
-#include "GameWindow.h"
+#include "GameHarness.h"
 #include "Palette.h"
 #include "RuleCheck.h"
 #include "WindowPlacement.h"
@@ -18,34 +16,7 @@ namespace rg {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    struct Game {
-        Board board;
-        GameState state;
-        RandomSource random{7};
-        GameWindow window{1.0};
-        FakeDialogs dialogs;
-        GameFlow flow{board, state, window.Surface(), dialogs, window, random};
-        Game() {
-            window.onMenuCommand = [this](int id) { flow.MenuEvent(id); };
-            window.onCloseRequest = [this] { flow.CloseRequested(); };
-            flow.StartUp();
-        }
-        QColor Pixel(int x, int y) { return window.Picture().pixelColor(x, y); }
-        // Dark pixels (text) inside a rectangle of the picture.
-        int DarkPixels(int x1, int y1, int x2, int y2) {
-            const QImage& image = window.Picture();
-            int dark = 0;
-            for (int y = y1; y <= y2; ++y)
-                for (int x = x1; x <= x2; ++x) dark += image.pixelColor(x, y).lightness() < 110;
-            return dark;
-        }
-        std::map<int, bool> Checks() const {
-            std::map<int, bool> checks;
-            for (int id : {30, 31, 32, 33, 40, 41, 44, 45})
-                checks[id] = window.MenuAction(id)->isChecked();
-            return checks;
-        }
-    };
+    using Game = GameHarness;
 
     // "Title" for a drop-down, "-" for a separator, "id:Caption" for an item.
     static QStringList MenuLayout(const QMenuBar* bar) {
@@ -305,7 +276,7 @@ class MainWindowTest : public QObject {
     void SolveDrawsThePlacementsAndAlertsWhenStuck() {
         Game game;
         game.board = fixtures::PuzzleFrom(fixtures::PatternSolvedBoard(), 70, 5);
-        game.flow.RedrawBoard();
+        game.flow->RedrawBoard();
         game.window.MenuAction(22)->trigger();
         QCOMPARE(QString::fromStdString(game.state.statusText), QStringLiteral("Brett gelöst!!! "));
         QVERIFY(game.dialogs.asked.empty());

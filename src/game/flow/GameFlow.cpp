@@ -1,51 +1,29 @@
-// Start-up drawing, menu dispatch with its common steps, and the commands that need no play loop.
+// Start-up drawing, menu dispatch with its common steps, and the commands of the menu.
 #include "GameFlow.h"
 
 #include <algorithm>
 
 #include "BoardDrawing.h"
+#include "BoardFile.h"
+#include "Buttons.h"
 #include "Candidates.h"
 #include "MainScreen.h"
 #include "Menu.h"
 #include "Palette.h"
+#include "SaveErrors.h"
+#include "ScreenObserver.h"
 #include "Shuffle.h"
 #include "Solver.h"
 
 namespace rg {
 
-// Draws what the solver and the candidate computation decide: each placed
-// digit in the grid being swept, the status, the alert, the marks.
-class GameFlow::ScreenObserver : public SolverObserver {
-  public:
-    explicit ScreenObserver(GameFlow& flow) : flow_(flow) {}
-    void RunStarted() override { flow_.host_.SetPointer(PointerShape::Hourglass); }
-    void Placed(const Placement& placement) override {
-        DrawPlayerCell(flow_.surface_, flow_.state_, placement.grid, placement.column,
-                       placement.row, placement.digit);
-    }
-    void StatusUpdated(const StatusDecision&) override {
-        UpdateStatistics(flow_.surface_, flow_.board_, flow_.state_, flow_.counts_);
-    }
-    void RunEnded(bool solved) override {
-        flow_.host_.Refresh();
-        if (!solved) flow_.dialogs_.MessageBox(MessageIcon::None, kUnsolvedAlert, 1, "&Schade");
-    }
-    void UpdateClock() override {}
-    void DrawCandidates() override {
-        rg::DrawCandidates(flow_.surface_, flow_.board_, flow_.state_);
-    }
-    void RunFinished() override { flow_.host_.SetPointer(PointerShape::Arrow); }
-    // The retry starts from the clues: show the board it starts from.
-    void BoardReset() override { flow_.RedrawBoard(); }
-
-  private:
-    GameFlow& flow_;
-};
-
 GameFlow::GameFlow(Board& board, GameState& state, Surface& surface, Dialogs& dialogs, Host& host,
-                   RandomSource& random)
+                   RandomSource& random, FlowServices services)
     : board_(board), state_(state), surface_(surface), dialogs_(dialogs), host_(host),
-      random_(random), observer_(std::make_unique<ScreenObserver>(*this)) {}
+      random_(random), services_(std::move(services)),
+      observer_(std::make_unique<ScreenObserver>(*this)) {
+    if (!services_.puzzlePath) services_.puzzlePath = [](const std::string& name) { return name; };
+}
 
 GameFlow::~GameFlow() = default;
 
@@ -68,12 +46,13 @@ void GameFlow::StartUp() {
     DrawHelpPanel(surface_, state_);
     // The clock label is a control lying over the clock panel, so it shows
     // on top of the panel's white field.
-    host_.SetClockText(kClockIdleText);
+    host_.SetClockText(kClockIdle);
     surface_.SelectFont(kFontTitle);
     host_.Refresh();
 }
 
 void GameFlow::MenuEvent(int id) {
+    if (mode_ != Mode::Idle) return; // the menu is locked while a loop runs
     state_.escapeConsumed = false;
     host_.SetMenuEnabled(false);
     static constexpr int kCellCommands[] = {8, 10, 11, 20, 21, 22, 24, 25};
@@ -88,22 +67,52 @@ void GameFlow::MenuEvent(int id) {
     } else {
         Dispatch(id);
     }
-    FinishCommand();
+    if (mode_ == Mode::Idle) FinishCommand();
 }
 
 void GameFlow::Dispatch(int id) {
     switch (id) {
+    case 8:
+        StartNewGame(true);
+        break;
+    case 10:
+        EnterLoop(Mode::Playing);
+        break;
+    case 11:
+        state_.ownBoardMode = true;
+        EnterLoop(Mode::OwnBoard);
+        break;
+    case 12:
+        StartNewGame(false);
+        break;
+    case 20:
+        state_.boardFileName = savedBoardFileName;
+        ShowLoadBoardDialog();
+        UpdateDifficultyPanel(surface_, board_, state_, counts_);
+        EnterLoop(Mode::Playing);
+        break;
+    case 21:
+        ShowSaveBoardDialog();
+        EnterLoop(Mode::Playing);
+        break;
     case 22:
-        SolveWithRetry();
+        SolveBoard(board_, state_, *observer_);
         break;
     case 24:
         ShuffleBoard(board_, state_.keepSymmetry, random_);
         RedrawBoard();
         UpdateStatistics(surface_, board_, state_, counts_);
         break;
+    case 25:
+        ResetToClues(board_);
+        EnterLoop(Mode::Playing);
+        break;
     case 26:
         ClearBoard(board_);
         RedrawBoard();
+        break;
+    case 27:
+        if (services_.printBoard) services_.printBoard();
         break;
     case 30:
     case 31:
@@ -127,8 +136,64 @@ void GameFlow::Dispatch(int id) {
         state_.keepSymmetry = !state_.keepSymmetry;
         break;
     default:
+        if (services_.otherCommand) services_.otherCommand(id);
         break;
     }
+}
+
+// A new game (timed) or a new game for printing (untimed): a random slot of
+// the difficulty's puzzle file, shuffled.
+void GameFlow::StartNewGame(bool timed) {
+    state_.boardFileName = puzzleFileName[state_.difficulty];
+    const int slot = random_.Random(4);
+    LoadBoardSlot(board_, state_, services_.puzzlePath(state_.boardFileName), slot);
+    UpdateDifficultyPanel(surface_, board_, state_, counts_);
+    if (timed) {
+        state_.timedGame = true;
+        state_.gameStartTime = host_.Now();
+        state_.finishing = false;
+        state_.finishTime = "X";
+        clock_ = ClockState{};
+        UpdateClock();
+        ShuffleBoard(board_, state_.keepSymmetry, random_);
+        std::fill_n(&board_.candidateFlag[0][0][0][0], 10000, false);
+    } else {
+        ShuffleBoard(board_, state_.keepSymmetry, random_);
+        RedrawBoard();
+        if (services_.printBoard) services_.printBoard();
+    }
+    EnterLoop(Mode::Playing);
+}
+
+void GameFlow::ShowLoadBoardDialog() {
+    const std::optional<int> slot = dialogs_.ChooseSlot(true, boardSlot_);
+    if (!slot) return;
+    boardSlot_ = *slot;
+    LoadBoardSlot(board_, state_, state_.boardFileName, boardSlot_);
+}
+
+void GameFlow::ShowSaveBoardDialog() {
+    state_.boardFileName = savedBoardFileName;
+    const std::optional<int> slot = dialogs_.ChooseSlot(false, boardSlot_);
+    if (!slot) return;
+    boardSlot_ = *slot;
+    const SaveResult saved = SaveBoardSlot(board_, state_.boardFileName, boardSlot_, random_);
+    if (!saved.ok)
+        dialogs_.MessageBox(MessageIcon::Exclamation,
+                            SaveErrorText(state_.boardFileName, saved.error), 1, "&OK");
+}
+
+void GameFlow::UpdateClock() {
+    rg::UpdateClock(state_, clock_, host_.Now(),
+                    {[this](const std::string& text) { host_.SetClockText(text); },
+                     [this] {
+                         if (services_.checkForChampion) services_.checkForChampion();
+                     }});
+}
+
+bool GameFlow::Tick() {
+    return ClockTick(state_, clock_, host_.Now(), padDrawing_,
+                     [this](const std::string& text) { host_.SetClockText(text); });
 }
 
 void GameFlow::FinishCommand() {
@@ -172,10 +237,6 @@ void GameFlow::RedrawBoard() {
     else
         DrawCandidates(surface_, board_, state_);
     host_.Refresh();
-}
-
-void GameFlow::SolveWithRetry() {
-    SolveBoard(board_, state_, *observer_);
 }
 
 } // namespace rg

@@ -1,10 +1,14 @@
-// The game flow: start-up drawing, the menu command dispatch with its common steps, and the
-// commands.
+// The game flow: start-up drawing, menu dispatch, the play and own-board loops, the number pad and
+// the clock.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Board.h"
+#include "Clock.h"
 #include "Dialogs.h"
 #include "GameState.h"
 #include "Host.h"
@@ -17,45 +21,112 @@ namespace rg {
 // Texts of the help panel and the dialogs.
 inline constexpr const char* kHelpChooseMenu = "Bitte Menupunkt auswählen!";
 inline constexpr const char* kHelpClickCell = "Bitte ein Feld anklicken!";
-inline constexpr const char* kClockIdleText = " 99:99:99";
+inline constexpr const char* kHelpPadValue = "Rechte Taste löscht Feld!";
+inline constexpr const char* kHelpPadMarks = "Bitte Kandidaten notieren!";
+inline constexpr const char* kHelpAfterInput = "Bitte ein Feld anklicken! ";
 inline constexpr const char* kQuitQuestion = "Spiel beenden?";
 inline constexpr const char* kUnsolvedAlert = "Das Brett läßt sich nicht eindeutig lösen?";
+
+// Virtual key codes of the loops' key tables: letters are their upper-case
+// codes, Escape is 27.
+inline constexpr int kKeyEscape = 27;
+
+enum class MouseButton { Left, Right };
+
+// The services of other parts that arrive later or live outside the flow.
+struct FlowServices {
+    // The path to read a puzzle file from (the data directory's own copy,
+    // else the shipped one). Saved boards are always read by bare name.
+    std::function<std::string(const std::string&)> puzzlePath;
+    std::function<void()> checkForChampion; // a timed game was finished
+    std::function<void()> printBoard;       // print the board as it stands
+    std::function<void()> showButtonHelp;   // the help topic of the button bar
+    std::function<void(int)> otherCommand;  // menu ids handled elsewhere (50, 60, 1)
+};
 
 class GameFlow {
   public:
     GameFlow(Board& board, GameState& state, Surface& surface, Dialogs& dialogs, Host& host,
-             RandomSource& random);
+             RandomSource& random, FlowServices services = {});
     ~GameFlow();
 
     // From the defaults of a fresh start to the first painted picture: menu
-    // checks, the saved button-bar ground, the hint, the clock label and the
-    // main screen. No board is loaded.
+    // checks, the saved button-bar ground, the hint, the main screen and the
+    // clock label. No board is loaded.
     void StartUp();
 
     // A menu selection: escapeConsumed cleared, menu locked, the hint for
-    // commands that want a cell, the command, then the common closing steps
-    // (menu unlocked, arrow pointer, checks, difficulty panel, hint, button
-    // bar erased). Unknown ids do nothing but the common steps.
+    // commands that want a cell, the command; a command that enters a loop
+    // keeps the menu locked until the loop ends. Then the common closing
+    // steps (menu unlocked, arrow pointer, checks, difficulty panel, hint,
+    // button bar erased). Ignored while a loop runs.
     void MenuEvent(int id);
 
     // The window's close box: asks "Spiel beenden?"; declined, the next
     // Escape release is consumed.
     void CloseRequested();
 
+    // Input of the main window, in picture pixels. A key press carries its
+    // virtual key code and the character it types (0 for none).
+    void KeyPressed(int virtualKey, int character);
+    void KeyReleased(int virtualKey);
+    void MousePressed(MouseButton button, double x, double y);
+    void MouseMoved(double x, double y);
+    void MouseReleased();
+    // The 50 ms clock ticker; returns false when it should stop.
+    bool Tick();
+
     // Every cell as clue or player value, the statistics and status, then the
     // candidate marks (computed when shown automatically, else drawn).
     void RedrawBoard();
 
+    enum class Mode { Idle, Playing, OwnBoard, Leaving };
+    Mode CurrentMode() const { return mode_; }
+    bool PadOpen() const { return pad_.open; }
+    int HoverNumber() const { return hoverNumber_; }
+    int BoardSlot() const { return boardSlot_; }
     const PanelCounts& Counts() const { return counts_; }
 
   private:
     class ScreenObserver;
+    enum class Button { Laden, Sichern, Drucken, Neustart, Hilfe, Abbruch };
 
+    // Commands.
     bool ConfirmQuit();
     void Dispatch(int id);
     void FinishCommand();
     void UpdateMenuChecks();
-    void SolveWithRetry();
+    void StartNewGame(bool timed);
+    void ShowLoadBoardDialog();
+    void ShowSaveBoardDialog();
+    void UpdateClock();
+
+    // Loops.
+    void EnterLoop(Mode mode);
+    void LeaveLoopAfterPause(bool updateClock = false);
+    void LeaveLoopNow();
+    void FinishTest();
+    void PlayKey(int virtualKey);
+    void OwnBoardKey(int virtualKey);
+    std::optional<Button> ButtonAt(int x, int y) const;
+    void ButtonAction(Button button);
+    void ReleaseButtonWhenMouseIsUp(Button button);
+    void DrawButtonState(Button button, int state);
+    void BoardClick(MouseButton button);
+    void AfterCellInput();
+    void ToggleCandidatesInLoop(bool clearAgain);
+
+    // Number pad.
+    void OpenPad(int column, int row);
+    void ShowNumberPad();
+    void PadMouseMoved();
+    void PadLeftClick();
+    void PadRightClick();
+    void PadCharacter(int virtualKey, int character);
+    void ClosePad();
+    void RestorePadPicture();
+    void CandidateRefresh();
+    void PadEventStarts();
 
     Board& board_;
     GameState& state_;
@@ -63,9 +134,29 @@ class GameFlow {
     Dialogs& dialogs_;
     Host& host_;
     RandomSource& random_;
+    FlowServices services_;
     PanelCounts counts_;
+    ClockState clock_;
     std::unique_ptr<Picture> buttonBarImage_;
     std::unique_ptr<ScreenObserver> observer_;
+
+    Mode mode_ = Mode::Idle;
+    int boardSlot_ = 0;
+    int mouseX_ = 0;
+    int mouseY_ = 0;
+    int currentGrid_ = 1;
+    bool markMode_ = false;
+    bool inputErased_ = false;
+    int hoverNumber_ = 0;
+    bool padDrawing_ = false;
+    std::optional<Button> heldButton_; // drawn pressed until the mouse button is up
+    int ignoreReleaseOf_ = 0;          // the key whose character closed the pad
+    struct Pad {
+        bool open = false;
+        int column = 0, row = 0;
+        int left = 0, top = 0;
+        std::unique_ptr<Picture> image; // the board under the pad
+    } pad_;
 };
 
 } // namespace rg

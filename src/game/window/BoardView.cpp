@@ -1,6 +1,8 @@
 // Painting the backing store scaled into the client area, and mapping pointer positions back.
 #include "BoardView.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,53 @@ void BoardView::paintEvent(QPaintEvent*) {
         painted_ = true;
         emit FirstFramePainted();
     }
+}
+
+namespace {
+
+// Virtual key code of a Qt key: letters and digits as their upper-case
+// character codes, Escape 27, Enter 13; 0 for the rest.
+int VirtualKey(const QKeyEvent* event) {
+    const int key = event->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
+    if (key == Qt::Key_Escape) return 27;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
+    return 0;
+}
+
+} // namespace
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    buttonsHeld_ = event->buttons() != Qt::NoButton;
+    const double scale = Scale();
+    if (scale <= 0 || !onMousePressed) return;
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        onMousePressed(event->button() == Qt::LeftButton, event->position() / scale);
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    const double scale = Scale();
+    if (scale > 0 && onMouseMoved) onMouseMoved(event->position() / scale);
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    buttonsHeld_ = event->buttons() != Qt::NoButton;
+    if (onMouseReleased) onMouseReleased();
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    int character = 0;
+    if (event->key() == Qt::Key_Escape)
+        character = 27;
+    else if (!event->text().isEmpty() && event->text().at(0).isPrint())
+        character = event->text().at(0).unicode();
+    if (onKeyPressed) onKeyPressed(VirtualKey(event), character);
+}
+
+void BoardView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    if (onKeyReleased) onKeyReleased(VirtualKey(event));
 }
 
 } // namespace rg

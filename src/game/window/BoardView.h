@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace rg {
 
@@ -24,16 +25,32 @@ class BoardView : public QWidget {
     QPoint ToPicture(QPointF widgetPosition) const;
     QSize sizeHint() const override { return kReferenceClient; }
 
+    // Input in picture pixels. Keys carry the virtual key code (letters as
+    // their upper-case codes, digits, Escape 27, Enter 13) and, for a press,
+    // the character typed (0 for none).
+    std::function<void(bool left, QPointF)> onMousePressed;
+    std::function<void(QPointF)> onMouseMoved;
+    std::function<void()> onMouseReleased;
+    std::function<void(int virtualKey, int character)> onKeyPressed;
+    std::function<void(int virtualKey)> onKeyReleased;
+    bool ButtonsHeld() const { return buttonsHeld_; }
+
   signals:
     // After the first frame has been painted.
     void FirstFramePainted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     const QImage& picture_;
     bool painted_ = false;
+    bool buttonsHeld_ = false;
 };
 
 } // namespace rg

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "ClockLabel.h"
+#include "GameFlow.h"
 #include "Menu.h"
 #include "Palette.h"
 #include "WindowPlacement.h"
@@ -26,6 +27,11 @@ GameWindow::GameWindow(double devicePixelRatio)
     view_ = new BoardView(picture_, this);
     setCentralWidget(view_);
     BuildMenuBar();
+    monotonic_.start();
+    ticker_.setInterval(50);
+    connect(&ticker_, &QTimer::timeout, this, [this] {
+        if (!onTick || !onTick()) ticker_.stop();
+    });
     resize(BoardView::kReferenceClient.width(),
            BoardView::kReferenceClient.height() + menuBar()->sizeHint().height());
 }
@@ -36,14 +42,21 @@ void GameWindow::PlaceOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect full = screen->geometry();
-    const QPoint origin = MainWindowPosition(full.width(), full.height());
-    move(full.topLeft() + origin);
-    // On a screen too small for the window, shrink it into the free area;
-    // the picture scales with it.
+    QPoint origin = full.topLeft() + MainWindowPosition(full.width(), full.height());
+    // On a screen too small for the window at that place, it moves left and
+    // up as far as needed, and only then shrinks into the free area (the
+    // picture scales with it).
     const QRect available = screen->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
-    const int width = std::min(this->width(), available.right() + 1 - x() - frame.width());
-    const int height = std::min(this->height(), available.bottom() + 1 - y() - frame.height());
+    const QSize outer = size() + frame;
+    origin.setX(
+        std::max(available.left(), std::min(origin.x(), available.right() + 1 - outer.width())));
+    origin.setY(
+        std::max(available.top(), std::min(origin.y(), available.bottom() + 1 - outer.height())));
+    move(origin);
+    const int width = std::min(this->width(), available.right() + 1 - origin.x() - frame.width());
+    const int height =
+        std::min(this->height(), available.bottom() + 1 - origin.y() - frame.height());
     resize(std::max(width, 320), std::max(height, 240));
 }
 
@@ -121,6 +134,7 @@ void GameWindow::SetPointer(PointerShape shape) {
 }
 
 void GameWindow::SetClockText(const std::string& text) {
+    clockText_ = text;
     DrawClockLabel(*surface_, text);
     Refresh();
 }
@@ -134,6 +148,37 @@ void GameWindow::Quit() {
     quitting_ = true;
     if (!insideCloseEvent_) close();
     QApplication::quit();
+}
+
+void GameWindow::Connect(GameFlow& flow) {
+    onMenuCommand = [&flow](int id) { flow.MenuEvent(id); };
+    onCloseRequest = [&flow] { flow.CloseRequested(); };
+    onTick = [&flow] { return flow.Tick(); };
+    view_->onMousePressed = [&flow](bool left, QPointF at) {
+        flow.MousePressed(left ? MouseButton::Left : MouseButton::Right, at.x(), at.y());
+    };
+    view_->onMouseMoved = [&flow](QPointF at) { flow.MouseMoved(at.x(), at.y()); };
+    view_->onMouseReleased = [&flow] { flow.MouseReleased(); };
+    view_->onKeyPressed = [&flow](int key, int character) { flow.KeyPressed(key, character); };
+    view_->onKeyReleased = [&flow](int key) { flow.KeyReleased(key); };
+    view_->setFocus();
+}
+
+double GameWindow::Now() {
+    if (clockSource_) return clockSource_();
+    return static_cast<double>(monotonic_.nsecsElapsed()) / 1e9;
+}
+
+void GameWindow::StartTicker() {
+    if (!ticker_.isActive()) ticker_.start();
+}
+
+void GameWindow::After(int milliseconds, std::function<void()> action) {
+    QTimer::singleShot(milliseconds, this, std::move(action));
+}
+
+bool GameWindow::MouseButtonsHeld() {
+    return view_->ButtonsHeld();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -2,8 +2,10 @@
 // and its surface.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +18,8 @@
 class QAction;
 
 namespace rg {
+
+class GameFlow;
 
 class GameWindow : public QMainWindow, public Host {
     Q_OBJECT
@@ -34,9 +38,19 @@ class GameWindow : public QMainWindow, public Host {
     const QImage& Picture();
     QAction* MenuAction(int id) const;
 
-    // Wired by the application to the game flow.
+    // Sends the menu, the close box, the ticker and the board's input to the flow.
+    void Connect(GameFlow& flow);
+
+    // Wired to the game flow by Connect.
     std::function<void(int)> onMenuCommand;
     std::function<void()> onCloseRequest; // asks; the flow calls Quit to end the program
+    std::function<bool()> onTick;         // the 50 ms ticker; false stops it
+
+    // The clock the game reads (seconds); tests put their own in.
+    void SetClockSource(std::function<double()> source) { clockSource_ = std::move(source); }
+    bool TickerRunning() const { return ticker_.isActive(); }
+    // The text the clock label shows.
+    const std::string& ClockText() const { return clockText_; }
 
     // Host
     void SetMenuEnabled(bool enabled) override;
@@ -45,6 +59,10 @@ class GameWindow : public QMainWindow, public Host {
     void SetClockText(const std::string& text) override;
     void Refresh() override;
     void Quit() override;
+    double Now() override;
+    void StartTicker() override;
+    void After(int milliseconds, std::function<void()> action) override;
+    bool MouseButtonsHeld() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,6 +75,10 @@ class GameWindow : public QMainWindow, public Host {
     std::unique_ptr<QtDialogs> dialogs_;
     BoardView* view_ = nullptr;
     std::map<int, QAction*> actions_;
+    QTimer ticker_;
+    QElapsedTimer monotonic_;
+    std::function<double()> clockSource_;
+    std::string clockText_;
     bool quitting_ = false;
     bool insideCloseEvent_ = false;
 };

@@ -2,6 +2,7 @@
 // screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace rg {
@@ -20,6 +21,13 @@ class Dialogs {
     // chosen, 1-based; closing the box counts as the last button.
     virtual int MessageBox(MessageIcon icon, const std::string& text, int defaultButton,
                            const std::string& buttons) = 0;
+
+    // The slot dialog ("Sichern unter ..." or "Welches Brett laden?") with
+    // the option of boardSlot (0..3) checked and focused. A click on an
+    // option, the confirm button, or any character typed on an option
+    // confirms (the keys "1".."4" pick that slot, Enter the focused
+    // option's); returns the slot chosen, or nothing when cancelled or closed.
+    virtual std::optional<int> ChooseSlot(bool loads, int boardSlot) = 0;
 };
 
 } // namespace rg

@@ -2,6 +2,7 @@
 // quitting.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,15 @@ class Host {
     virtual void Refresh() = 0;
     // Closes the main window and ends the program.
     virtual void Quit() = 0;
+
+    // Seconds of a monotonic clock (with fractions).
+    virtual double Now() = 0;
+    // Starts the 50 ms clock ticker (the game flow's Tick), if not running.
+    virtual void StartTicker() = 0;
+    // Runs action once after the given delay, on the window's thread.
+    virtual void After(int milliseconds, std::function<void()> action) = 0;
+    // Whether any mouse button is held down now.
+    virtual bool MouseButtonsHeld() = 0;
 };
 
 } // namespace rg

@@ -12,6 +12,7 @@ class QtDialogs : public Dialogs {
     explicit QtDialogs(QWidget* owner) : owner_(owner) {}
     int MessageBox(MessageIcon icon, const std::string& text, int defaultButton,
                    const std::string& buttons) override;
+    std::optional<int> ChooseSlot(bool loads, int boardSlot) override;
 
   private:
     QWidget* owner_;
