@@ -263,13 +263,25 @@ LoadOutcome LoadBoardSlot(Board& board, GameState& state, const fs::path& file, 
     const FileRead read = ReadBoardFile(file);
     if (read.status == ReadStatus::Missing) return LoadOutcome::Missing;
     if (read.status == ReadStatus::Failed) return LoadOutcome::Unreadable;
+    return LoadBoardSlotFromBytes(board, state, read.bytes, slot);
+}
 
-    ReadCellBlock(read.bytes, kSlotStride * slot, board.cellValue);
-    ReadCellBlock(read.bytes, kSlotStride * slot + kSlotBlockSize, board.clueValue);
+LoadOutcome LoadBoardSlotFromBytes(Board& board, GameState& state,
+                                   std::span<const std::uint8_t> bytes, int slot) {
+    CheckSlot(slot);
+    state.timedGame = false;
+    // Only the first 48,730 bytes matter: enough to tell a file of exactly
+    // the board file's length from a longer one.
+    const FileBytes read(bytes.begin(),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
+                                             bytes.size(), kBoardFileSize + 1)));
+
+    ReadCellBlock(read, kSlotStride * slot, board.cellValue);
+    ReadCellBlock(read, kSlotStride * slot + kSlotBlockSize, board.clueValue);
 
     // Only a file of exactly the documented length is known to hold candidate
     // blocks; with any other length the marks are left as they are.
-    const bool withCandidates = read.bytes.size() == static_cast<std::size_t>(kBoardFileSize);
+    const bool withCandidates = read.size() == static_cast<std::size_t>(kBoardFileSize);
     if (withCandidates) {
         state.showCandidates = false;
         std::fill_n(&board.candidateFlag[0][0][0][0], 10000, false);
@@ -279,7 +291,7 @@ LoadOutcome LoadBoardSlot(Board& board, GameState& state, const fs::path& file, 
                 for (int r = 1; r <= 9; ++r)
                     for (int d = 1; d <= 9; ++d)
                         board.candidateFlag[g][c][r][d] =
-                            read.bytes[base + CellOffset(g, c, r) + 1000 * d] != 0;
+                            read[base + CellOffset(g, c, r) + 1000 * d] != 0;
     }
 
     // Whatever the file held, a clue cell shows its clue and both copies of a

@@ -1,7 +1,9 @@
 // The 48,729-byte board file with four slots: reading a slot into the board and writing one back.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -37,6 +39,10 @@ enum class LoadOutcome {
 // A slot outside 0..3 is a caller error and throws std::out_of_range.
 LoadOutcome LoadBoardSlot(Board& board, GameState& state, const std::filesystem::path& file,
                           int slot);
+
+// The same from the bytes of a board file already read (any length).
+LoadOutcome LoadBoardSlotFromBytes(Board& board, GameState& state,
+                                   std::span<const std::uint8_t> bytes, int slot);
 
 struct SaveResult {
     bool ok = true;

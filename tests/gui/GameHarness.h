@@ -30,7 +30,7 @@ struct GameHarness {
             services.puzzlePath = [](const std::string& name) {
                 return (std::filesystem::path(RG_DATA_DIR) / name).string();
             };
-        if (!services.checkForChampion) services.checkForChampion = [this] { ++champions; };
+        if (!services.checkForChampion) services.checkForChampion = [this](double) { ++champions; };
         flow = std::make_unique<GameFlow>(board, state, window.Surface(), dialogs, window, random,
                                           services);
         window.Connect(*flow);

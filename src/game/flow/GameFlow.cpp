@@ -62,6 +62,7 @@ void GameFlow::MenuEvent(int id) {
         DrawHelpPanel(surface_, state_);
         host_.Refresh();
     }
+    if (services_.beforeMenuCommand) services_.beforeMenuCommand();
     if (id == 99) {
         if (ConfirmQuit()) return; // the program ends at once
     } else {
@@ -135,8 +136,16 @@ void GameFlow::Dispatch(int id) {
     case 45:
         state_.keepSymmetry = !state_.keepSymmetry;
         break;
+    case 50:
+        if (services_.showHallOfFame) services_.showHallOfFame();
+        break;
+    case 60:
+        if (services_.showInstructions) services_.showInstructions();
+        break;
+    case 1:
+        if (services_.showAbout) services_.showAbout();
+        break;
     default:
-        if (services_.otherCommand) services_.otherCommand(id);
         break;
     }
 }
@@ -187,7 +196,8 @@ void GameFlow::UpdateClock() {
     rg::UpdateClock(state_, clock_, host_.Now(),
                     {[this](const std::string& text) { host_.SetClockText(text); },
                      [this] {
-                         if (services_.checkForChampion) services_.checkForChampion();
+                         if (services_.checkForChampion)
+                             services_.checkForChampion(clock_.elapsedSeconds);
                      }});
 }
 

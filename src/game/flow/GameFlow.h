@@ -33,15 +33,20 @@ inline constexpr int kKeyEscape = 27;
 
 enum class MouseButton { Left, Right };
 
-// The services of other parts that arrive later or live outside the flow.
+// The services of other parts of the program, wired in by the application.
 struct FlowServices {
     // The path to read a puzzle file from (the data directory's own copy,
     // else the shipped one). Saved boards are always read by bare name.
     std::function<std::string(const std::string&)> puzzlePath;
-    std::function<void()> checkForChampion; // a timed game was finished
-    std::function<void()> printBoard;       // print the board as it stands
-    std::function<void()> showButtonHelp;   // the help topic of the button bar
-    std::function<void(int)> otherCommand;  // menu ids handled elsewhere (50, 60, 1)
+    // A timed game was finished after elapsedSeconds; finishTime holds its
+    // text. Enters the hall of fame and shows it.
+    std::function<void(double elapsedSeconds)> checkForChampion;
+    std::function<void()> printBoard;        // menu 27, the Drucken button and key
+    std::function<void()> showButtonHelp;    // the Hilfe button and key
+    std::function<void()> showInstructions;  // menu 60
+    std::function<void()> showAbout;         // menu 1
+    std::function<void()> showHallOfFame;    // menu 50
+    std::function<void()> beforeMenuCommand; // closes an open old-style help window
 };
 
 class GameFlow {
