@@ -9,9 +9,13 @@
 #include <cstdio>
 
 #include "Board.h"
+#include "FameDialogs.h"
 #include "GameFlow.h"
 #include "GameState.h"
 #include "GameWindow.h"
+#include "HallOfFame.h"
+#include "QtHelpSystem.h"
+#include "QtPrinter.h"
 #include "RandomSource.h"
 #include "ShippedData.h"
 
@@ -68,9 +72,27 @@ int main(int argc, char** argv) {
 
     rg::Board board;
     rg::GameState state;
+    rg::HallOfFame fame;
+    rg::LoadHallOfFame(fame);
     rg::RandomSource random = rg::RandomSource::FromEntropy();
     rg::GameWindow window(app.devicePixelRatio());
+    // Declared before the flow, so it outlives it.
+    rg::QtHelpSystem help(&window, window.Dialogs());
     rg::FlowServices services;
+    services.showInstructions = [&help] { help.ShowInstructions(); };
+    services.showButtonHelp = [&help] { help.ShowButtonHelp(); };
+    services.showAbout = [&help] { help.ShowAbout(); };
+    services.beforeMenuCommand = [&help] { help.BeforeMenuCommand(); };
+    services.checkForChampion = [&window, &fame, &state](double elapsedSeconds) {
+        rg::CheckForChampion(fame, state, elapsedSeconds,
+                             rg::ChampionHooksFor(&window, fame, state, window.Dialogs()));
+    };
+    services.showHallOfFame = [&window, &fame, &state] {
+        rg::ShowHallOfFameDialog(&window, fame, state, window.Dialogs());
+    };
+    services.printBoard = [&window, &board, &state] {
+        rg::PrintBoardOnPrinter(&window, board, state, window.Dialogs());
+    };
     const QStringList shipped = rg::ShippedDataDirectories();
     services.puzzlePath = [shipped](const std::string& name) {
         return rg::ResolvePuzzleFile(name, shipped);

@@ -300,6 +300,11 @@ void GameFlow::AfterCellInput() {
             // A typed 0 on a clue cell leaves the clue, so the cell keeps it
             // as its value instead of standing empty with a clue.
             board_.cellValue[grid][column][row] = board_.clueValue[grid][column][row];
+        } else {
+            // A typed 0 or Escape has emptied a player value, which the pad
+            // does not draw in this loop: without this the restored picture
+            // would go on showing the old value.
+            DrawPlayerCell(surface_, state_, grid, column, row, 0);
         }
         UpdateStatistics(surface_, board_, state_, counts_);
         UpdateDifficultyPanel(surface_, board_, state_, counts_);

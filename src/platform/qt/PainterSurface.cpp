@@ -57,6 +57,24 @@ void PainterSurface::Flush() {
     }
 }
 
+bool PainterSurface::Begin() {
+    if (painter_) return painter_->isActive();
+    painter_.emplace();
+    if (!painter_->begin(&device_)) {
+        painter_.reset();
+        return false;
+    }
+    SetUpPainter();
+    return true;
+}
+
+bool PainterSurface::End() {
+    if (!painter_) return false;
+    const bool ended = painter_->end();
+    painter_.reset();
+    return ended;
+}
+
 PainterSurface::FontEntry& PainterSurface::Entry(int code, bool fallback) {
     std::unique_ptr<FontEntry>& entry = fonts_[{code, fallback}];
     if (!entry) entry = std::make_unique<FontEntry>(FontForCode(code, fallback), &device_);
@@ -66,11 +84,15 @@ PainterSurface::FontEntry& PainterSurface::Entry(int code, bool fallback) {
 QPainter& PainterSurface::Painter() {
     if (!painter_) {
         painter_.emplace(&device_);
-        painter_->setTransform(transform_);
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        SetUpPainter();
     }
     return *painter_;
+}
+
+void PainterSurface::SetUpPainter() {
+    painter_->setTransform(transform_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
 }
 
 void PainterSurface::FillPixels(int x1, int y1, int x2, int y2, int paletteIndex) {
@@ -140,6 +162,22 @@ void PainterSurface::FontSelected(int code) {
     currentEntry_ = &Entry(code, fontFallback_);
     currentFont_ = currentEntry_->choice;
     if (CreatesFont(code, fontFallback_)) createdFont_ = currentFont_;
+}
+
+void PainterSurface::SelectDeviceFont(const QFont& font) {
+    firstFont_ = false;
+    std::unique_ptr<FontEntry>& entry = deviceFonts_[font.key()];
+    if (!entry) {
+        const QFontMetrics metrics(font, &device_);
+        entry = std::make_unique<FontEntry>(
+            FontChoice{font, metrics.ascent() + metrics.descent(), 0}, &device_);
+        // A size in points depends on the device's resolution: widths too
+        // are measured on the device.
+        entry->metrics = metrics;
+    }
+    currentEntry_ = entry.get();
+    currentFont_ = entry->choice;
+    createdFont_ = currentFont_;
 }
 
 namespace {

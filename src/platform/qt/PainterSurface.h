@@ -38,6 +38,16 @@ class PainterSurface : public Surface {
     // Ends the current painter so the device can be read or shown.
     void Flush();
 
+    // For a printer page: opens the painter now rather than on first use,
+    // false when the device refuses (a document that cannot start); End
+    // closes it, false when the device reports a failure on closing.
+    bool Begin();
+    bool End();
+    // Makes a font given by family, size and weight current instead of a
+    // font code (the printer's fonts, sized in points for the device). It
+    // counts as the created font: the next selection releases it.
+    void SelectDeviceFont(const QFont& font);
+
     bool FontFallback() const override { return fontFallback_; }
     void Line(int x1, int y1, int x2, int y2) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
@@ -81,6 +91,7 @@ class PainterSurface : public Surface {
     };
 
     QPainter& Painter();
+    void SetUpPainter(); // transform and render hints of a freshly begun painter
     // Fills the pixels x1..x2, y1..y2 (inclusive, any order) with a palette
     // colour under the current raster operation.
     void FillPixels(int x1, int y1, int x2, int y2, int paletteIndex);
@@ -97,6 +108,7 @@ class PainterSurface : public Surface {
     std::optional<FontChoice> createdFont_; // the Arial font of the last selection, if any
     FontChoice currentFont_;
     std::map<std::pair<int, bool>, std::unique_ptr<FontEntry>> fonts_;
+    std::map<QString, std::unique_ptr<FontEntry>> deviceFonts_; // by QFont::key
     FontEntry* currentEntry_ = nullptr;
     std::optional<int> stockFontHeight_;
 };
