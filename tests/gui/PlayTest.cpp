@@ -248,6 +248,9 @@ class PlayTest : public QObject {
             game.window.close();
             QVERIFY2(game.state.escapeConsumed, c.name);
         }
+        // Right of the button bar: the board's outline, which the loop's end
+        // leaves as it was.
+        const QImage besideBar = game.window.Picture().copy(326, 40, 30, 70);
         const Board before = game.board;
         Board reset = before;
         ResetToClues(reset);
@@ -290,6 +293,7 @@ class PlayTest : public QObject {
             QVERIFY2(!game.state.ownBoardMode && !game.state.timedGame, c.name);
             QVERIFY2(game.window.menuBar()->isEnabled(), c.name);
             QVERIFY2(game.Pixel(218, 92) == PaletteColor(kBackground), c.name); // bar erased
+            QVERIFY2(game.window.Picture().copy(326, 40, 30, 70) == besideBar, c.name);
         } else {
             QVERIFY2(AllButtonsReleased(game), c.name);
             QVERIFY2(!game.window.menuBar()->isEnabled(), c.name);
@@ -1082,7 +1086,6 @@ class PlayTest : public QObject {
         QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at({50, 60}));
         QVERIFY(dialogShown);
         QCOMPARE(flow.CurrentMode(), Mode::Playing);
-        QEXPECT_FAIL("", "BoardView misses the release taken by the modal dialog", Abort);
         QCOMPARE(window.Picture().pixelColor(10, 58), PaletteColor(kWhite));
         QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
                           at(GameHarness::CellCentre(5, 5, 5)));

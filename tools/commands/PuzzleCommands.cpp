@@ -1,6 +1,8 @@
 // The check, generate, export and import commands of the puzzle tool.
 #include "PuzzleCommands.h"
 
+#include "CluesLine.h"
+
 #include <iostream>
 #include <string>
 
@@ -117,11 +119,7 @@ int Export(const Arguments& args) {
     const int slot = ParseSlot(options.positional[1]);
     Board board;
     if (!LoadForTool(board, options.positional[0], slot)) return kFileError;
-    std::string line(kCellsDistinct, '.');
-    const CellDigits clues = CluesOf(board);
-    for (int cell = 0; cell < kCellsDistinct; ++cell)
-        if (clues[cell] != 0) line[cell] = static_cast<char>('0' + clues[cell]);
-    std::cout << line << "\n";
+    std::cout << CluesLine(CluesOf(board)) << "\n";
     return kOk;
 }
 
@@ -129,22 +127,12 @@ int Import(const Arguments& args) {
     const ParsedOptions options = ParseOptions(args, {});
     if (options.positional.size() != 1 || !options.out)
         throw UsageError{"import takes LINE -o OUT OUTSLOT"};
-    const std::string& line = options.positional[0];
-    if (line.size() != static_cast<std::size_t>(kCellsDistinct))
-        throw UsageError{"the line has " + std::to_string(line.size()) + " characters, not " +
-                         std::to_string(kCellsDistinct)};
-    CellDigits clues{};
-    for (int cell = 0; cell < kCellsDistinct; ++cell) {
-        const char symbol = line[cell];
-        if (symbol == '.') continue;
-        if (symbol < '1' || symbol > '9')
-            throw UsageError{"character " + std::to_string(cell + 1) + " of the line is '" +
-                             std::string(1, symbol) + "', not a digit 1..9 or '.'"};
-        clues[cell] = static_cast<std::uint8_t>(symbol - '0');
-    }
+    std::string error;
+    const std::optional<CellDigits> clues = ParseCluesLine(options.positional[0], error);
+    if (!clues) throw UsageError{error};
     RandomSource random = MakeRandom(options.seed);
-    return SaveForTool(BoardFromClues(clues), *options.out, *options.outSlot, random) ? kOk
-                                                                                      : kFileError;
+    return SaveForTool(BoardFromClues(*clues), *options.out, *options.outSlot, random) ? kOk
+                                                                                       : kFileError;
 }
 
 } // namespace rg::tool

@@ -1,6 +1,7 @@
 // The play loop and the own-board loop: key releases, the drawn buttons, board clicks, leaving.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "BoardDrawing.h"
 #include "Buttons.h"
@@ -125,12 +126,22 @@ void GameFlow::OwnBoardKey(int virtualKey) {
         RedrawBoard();
         break;
     case 'A':
-    case kKeyEscape:
+    case kKeyEscape: {
         if (virtualKey == 'A' ? !state_.showDigits : state_.escapeConsumed) break;
+        // The wide label reaches past the button bar's ground, which the end
+        // of the command puts back only up to x 330, onto the board's
+        // outline; its own ground there is put back with it.
+        std::shared_ptr<Picture> ground = surface_.SavePicture(331, 79, 341, 106);
         DrawButton(surface_, kButtonPressed, buttonTable[kButtonAbbruch].x,
                    buttonTable[kButtonAbbruch].y, ownBoardAbortCaption);
-        LeaveLoopAfterPause();
+        mode_ = Mode::Leaving;
+        host_.Refresh();
+        host_.After(200, [this, ground] {
+            surface_.PutPicture(*ground, 331, 79);
+            LeaveLoopNow();
+        });
         break;
+    }
     case 'K':
         state_.armedKey = "K";
         break;
@@ -178,7 +189,9 @@ void GameFlow::ButtonAction(Button button) {
     switch (button) {
     case Button::Abbruch:
         state_.timedGame = false;
-        LeaveLoopAfterPause();
+        // The clock shows " 99:99:99" as soon as the game is no longer timed,
+        // not only at the next clock update.
+        LeaveLoopAfterPause(mode_ == Mode::Playing);
         return; // the button stays pressed; the bar is erased afterwards
     case Button::Laden:
         state_.boardFileName = savedBoardFileName;

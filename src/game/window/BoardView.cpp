@@ -1,6 +1,7 @@
 // Painting the backing store scaled into the client area, and mapping pointer positions back.
 #include "BoardView.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,6 +58,17 @@ int VirtualKey(const QKeyEvent* event) {
 }
 
 } // namespace
+
+bool BoardView::event(QEvent* event) {
+    // A modal dialog opened by a press takes that press's release: once the
+    // window takes input again with no button down, the release is due.
+    if (event->type() == QEvent::WindowUnblocked && buttonsHeld_ &&
+        QGuiApplication::mouseButtons() == Qt::NoButton) {
+        buttonsHeld_ = false;
+        if (onMouseReleased) onMouseReleased();
+    }
+    return QWidget::event(event);
+}
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
     buttonsHeld_ = event->buttons() != Qt::NoButton;

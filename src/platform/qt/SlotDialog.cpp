@@ -67,8 +67,9 @@ bool SlotDialog::eventFilter(QObject* watched, QEvent* event) {
         if (watched == Option(slot)) focused = slot;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const QString text = key->text();
-    // Only keys that type a character confirm; arrows, Tab and the like move
-    // between the controls as usual.
+    // Only keys that type a character confirm here. Tab moves between the
+    // controls; an arrow key moves the check to the next option, which Qt
+    // (like Windows) counts as a click on it, and so confirms that option.
     if (focused < 0 || (!enter && (text.isEmpty() || !text.at(0).isPrint())))
         return QDialog::eventFilter(watched, event);
     const char16_t code = text.isEmpty() ? 0 : text.at(0).unicode();
