@@ -218,9 +218,6 @@ struct LoopCase {
     Qt::MouseButton button = Qt::LeftButton;
 };
 
-// The empty cell under (376, 90), next to the Abbruch area.
-constexpr Cell kCellNextToAbort{1, 2, 4};
-
 } // namespace
 
 class PlayTest : public QObject {

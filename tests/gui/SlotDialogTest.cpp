@@ -152,18 +152,17 @@ class SlotDialogTest : public QObject {
         QtDialogs dialogs(&owner);
 
         QString caption;
-        QWidget* focused = nullptr;
+        QString focused; // the dialog is gone after ChooseSlot: keep the name only
         QTimer::singleShot(0, &owner, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr) return;
+            if (modal == nullptr || modal->focusWidget() == nullptr) return;
             caption = modal->windowTitle();
-            focused = modal->focusWidget();
+            focused = modal->focusWidget()->objectName();
             QTest::keyClick(modal->focusWidget(), '3');
         });
         QCOMPARE(dialogs.ChooseSlot(false, 1), std::optional<int>(2));
         QCOMPARE(caption, QStringLiteral("Sichern unter ..."));
-        QVERIFY(focused != nullptr);
-        QCOMPARE(focused->objectName(), QStringLiteral("opt2"));
+        QCOMPARE(focused, QStringLiteral("opt2"));
 
         QTimer::singleShot(0, &owner, [&] {
             QWidget* modal = QApplication::activeModalWidget();
