@@ -3,12 +3,15 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <cstdio>
 
 #include "Board.h"
+#include "BoardFile.h"
 #include "FameDialogs.h"
 #include "GameFlow.h"
 #include "GameState.h"
@@ -35,6 +38,32 @@ bool EnterDataDirectory(const QString& requested) {
     return true;
 }
 
+// Names the puzzle files the game reads, with the clue count of each of
+// their four puzzles; 2 when one is missing or holds an empty puzzle.
+int ReportPuzzleFiles(const QStringList& shipped) {
+    int status = 0;
+    for (const char* name : rg::puzzleFileName) {
+        const std::string path = rg::ResolvePuzzleFile(name, shipped);
+        const QFileInfo file(QString::fromStdString(path));
+        if (!file.isFile()) {
+            std::fprintf(stderr, "rautengitter: %s not found\n", name);
+            status = 2;
+            continue;
+        }
+        std::string clues;
+        for (int slot = 0; slot < rg::kBoardSlots; ++slot) {
+            rg::Board board;
+            rg::GameState state;
+            rg::LoadBoardSlot(board, state, path, slot);
+            const int count = rg::ClueCount(board);
+            if (count == 0) status = 2;
+            clues += " " + std::to_string(count);
+        }
+        std::printf("%s: %s: clues%s\n", name, qPrintable(file.canonicalFilePath()), clues.c_str());
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +73,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("rautengitter"));
     QApplication::setApplicationDisplayName(QStringLiteral("Rautengitter"));
     QApplication::setApplicationVersion(QStringLiteral("5.0m"));
+    QApplication::setDesktopFileName(QStringLiteral("rautengitter"));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("rautengitter"),
+        QIcon(QApplication::applicationDirPath() +
+              QStringLiteral("/../share/icons/hicolor/256x256/apps/rautengitter.png"))));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -60,9 +94,15 @@ int main(int argc, char** argv) {
         QStringLiteral(
             "Gibt die Zeit bis zum ersten gezeichneten Bild aus und beendet das Spiel."));
     parser.addOption(measureOption);
+    const QCommandLineOption puzzlesOption(
+        QStringLiteral("check-puzzles"),
+        QStringLiteral("Nennt die Rätseldateien, die das Spiel liest, mit der Zahl der Vorgaben "
+                       "jedes Rätsels, und beendet das Spiel."));
+    parser.addOption(puzzlesOption);
     parser.process(app);
 
     if (!EnterDataDirectory(parser.value(dirOption))) return 2;
+    if (parser.isSet(puzzlesOption)) return ReportPuzzleFiles(rg::ShippedDataDirectories());
 
     // Qt's own texts (standard buttons, print dialog) in German.
     QTranslator qtTranslator;
