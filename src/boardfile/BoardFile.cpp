@@ -1,10 +1,10 @@
 // Reading a slot of a board file into the board and writing one back by atomic replacement.
 #include "BoardFile.h"
 
+#include "AtomicFile.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
@@ -51,13 +51,6 @@ class FileDescriptor {
         if (fd_ >= 0) ::close(fd_);
     }
     int Get() const { return fd_; }
-    // Closes now and reports the error of close (for a file just written).
-    std::error_code Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) return LastError();
-        return {};
-    }
 
   private:
     int fd_;
@@ -174,86 +167,6 @@ FileBytes ComposeBoardFile(FileBytes old, const Board& board, int slot, RandomSo
     return bytes;
 }
 
-// A link to an existing file is followed, so that the save replaces the file
-// it points to and the link stays; any other path is used as given.
-fs::path ResolveTarget(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(file, ec))) {
-        fs::path resolved = fs::canonical(file, ec);
-        if (!ec) return resolved;
-    }
-    return file;
-}
-
-// Creates a new, empty file next to target under a name no other file has
-// (like mkstemp, but with the mode 0666 reduced by the umask, as any newly
-// created file gets). Returns the descriptor, or -1 with errno set.
-int CreateTemporaryFile(const fs::path& target, fs::path& temporary) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path folder = target.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto ticks = static_cast<unsigned long long>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
-        char suffix[64];
-        std::snprintf(suffix, sizeof suffix, ".%ld.%u.%llx.tmp", static_cast<long>(::getpid()),
-                      counter.fetch_add(1), ticks & 0xFFFFFFFFull);
-        temporary = folder / ("." + target.filename().string() + suffix);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-std::error_code WriteAll(int fd, const FileBytes& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return LastError();
-        }
-        written += static_cast<std::size_t>(put);
-    }
-    return {};
-}
-
-// Makes the rename itself durable. The new content is already synced and in
-// place when this runs, so a failure here is not a failed save.
-void SyncFolder(const fs::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-SaveResult Failure(std::error_code error, const char* step) {
-    return SaveResult{false, error, step};
-}
-
-// Writes bytes to a temporary file beside target, syncs it and renames it
-// over target. On any failure the temporary file is removed and target is
-// left as it was.
-SaveResult ReplaceFile(const fs::path& target, const FileBytes& bytes, mode_t keepMode,
-                       bool keepExistingMode) {
-    fs::path temporary;
-    FileDescriptor fd(CreateTemporaryFile(target, temporary));
-    if (fd.Get() < 0) return Failure(LastError(), "write");
-
-    const auto abandon = [&temporary](std::error_code error, const char* step) {
-        ::unlink(temporary.c_str());
-        return Failure(error, step);
-    };
-    if (keepExistingMode && ::fchmod(fd.Get(), keepMode) != 0) return abandon(LastError(), "write");
-    if (std::error_code error = WriteAll(fd.Get(), bytes)) return abandon(error, "write");
-    if (::fsync(fd.Get()) != 0) return abandon(LastError(), "write");
-    if (std::error_code error = fd.Close()) return abandon(error, "write");
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(LastError(), "replace");
-    SyncFolder(target.parent_path());
-    return SaveResult{};
-}
-
 } // namespace
 
 LoadOutcome LoadBoardSlot(Board& board, GameState& state, const fs::path& file, int slot) {
@@ -308,14 +221,17 @@ LoadOutcome LoadBoardSlotFromBytes(Board& board, GameState& state,
 
 SaveResult SaveBoardSlot(const Board& board, const fs::path& file, int slot, RandomSource& random) {
     CheckSlot(slot);
-    const fs::path target = ResolveTarget(file);
+    const fs::path target = ResolveLinkTarget(file);
 
     FileRead read = ReadBoardFile(target);
-    if (read.status == ReadStatus::Failed) return Failure(read.error, "read");
+    if (read.status == ReadStatus::Failed) return SaveResult{false, read.error, "read"};
     const bool existed = read.status == ReadStatus::Ok;
 
     const FileBytes bytes = ComposeBoardFile(std::move(read.bytes), board, slot, random);
-    return ReplaceFile(target, bytes, read.mode, existed);
+    const ReplaceResult replaced = ReplaceFileAtomically(
+        target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        existed ? std::optional<unsigned>(read.mode) : std::nullopt);
+    return SaveResult{replaced.ok, replaced.error, replaced.step};
 }
 
 } // namespace rg

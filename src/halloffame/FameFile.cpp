@@ -1,13 +1,12 @@
 // Reading "Champions.Rhm" defensively and writing it by atomic replacement.
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "AtomicFile.h"
 #include "HallOfFame.h"
 #include "Windows1252.h"
 
@@ -20,10 +19,6 @@ namespace fs = std::filesystem;
 // needed, so a huge file costs no more than this.
 constexpr std::size_t kMaxFileBytes = kFameFileLines * (kMaxFameText + 2);
 
-std::error_code LastError() {
-    return {errno, std::system_category()};
-}
-
 // Closes a descriptor when it goes out of scope.
 class FileDescriptor {
   public:
@@ -34,13 +29,6 @@ class FileDescriptor {
         if (fd_ >= 0) ::close(fd_);
     }
     int Get() const { return fd_; }
-    // Closes now and reports the error of close (for a file just written).
-    std::error_code Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) return LastError();
-        return {};
-    }
 
   private:
     int fd_;
@@ -111,89 +99,9 @@ ReadStatus ReadFameFile(const fs::path& file, std::string& bytes) {
     return ReadStatus::Ok;
 }
 
-// A link to an existing file is followed, so that the save replaces the file
-// it points to and the link stays; any other path is used as given.
-fs::path ResolveTarget(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(file, ec))) {
-        fs::path resolved = fs::canonical(file, ec);
-        if (!ec) return resolved;
-    }
-    return file;
-}
-
-// Creates a new, empty file next to target under a name no other file has,
-// with the mode 0666 reduced by the umask. Returns the descriptor, or -1
-// with errno set.
-int CreateTemporaryFile(const fs::path& target, fs::path& temporary) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path folder = target.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto ticks = static_cast<unsigned long long>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
-        char suffix[64];
-        std::snprintf(suffix, sizeof suffix, ".%ld.%u.%llx.tmp", static_cast<long>(::getpid()),
-                      counter.fetch_add(1), ticks & 0xFFFFFFFFull);
-        temporary = folder / ("." + target.filename().string() + suffix);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-std::error_code WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return LastError();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return {};
-}
-
-// Makes the rename itself durable. The new content is already synced and in
-// place when this runs, so a failure here is not a failed save.
-void SyncFolder(const fs::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-FameSaveResult Failure(std::error_code error, const char* step) {
-    return FameSaveResult{false, error, step};
-}
-
 void AppendLine(std::string& bytes, std::string_view text) {
     bytes += Utf8ToWindows1252(CleanFameText(text));
     bytes += "\r\n";
-}
-
-std::string Reason(std::error_code error) {
-    if (error.category() == std::system_category() || error.category() == std::generic_category()) {
-        switch (error.value()) {
-        case ENOSPC:
-        case EDQUOT:
-            return "Der Datenträger ist voll.";
-        case EACCES:
-        case EPERM:
-            return "Keine Schreibberechtigung.";
-        case EROFS:
-            return "Der Datenträger ist schreibgeschützt.";
-        case EISDIR:
-            return "An seiner Stelle steht ein Verzeichnis.";
-        case ENOENT:
-        case ENOTDIR:
-            return "Das Verzeichnis fehlt.";
-        default:
-            break;
-        }
-    }
-    return error.message() + ".";
 }
 
 } // namespace
@@ -248,32 +156,20 @@ std::string HallOfFameFileBytes(const HallOfFame& fame) {
 }
 
 FameSaveResult SaveHallOfFame(const HallOfFame& fame, const fs::path& file) {
-    const fs::path target = ResolveTarget(file);
+    const fs::path target = ResolveLinkTarget(file);
     const std::string bytes = HallOfFameFileBytes(fame);
 
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
-    fs::path temporary;
-    FileDescriptor fd(CreateTemporaryFile(target, temporary));
-    if (fd.Get() < 0) return Failure(LastError(), "write");
-    const auto abandon = [&temporary](std::error_code error, const char* step) {
-        ::unlink(temporary.c_str());
-        return Failure(error, step);
-    };
-    if (existed && ::fchmod(fd.Get(), old.st_mode & 07777) != 0)
-        return abandon(LastError(), "write");
-    if (std::error_code error = WriteAll(fd.Get(), bytes)) return abandon(error, "write");
-    if (::fsync(fd.Get()) != 0) return abandon(LastError(), "write");
-    if (std::error_code error = fd.Close()) return abandon(error, "write");
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(LastError(), "replace");
-    SyncFolder(target.parent_path());
-    return FameSaveResult{};
+    const ReplaceResult replaced = ReplaceFileAtomically(
+        target, bytes, existed ? std::optional<unsigned>(old.st_mode) : std::nullopt);
+    return FameSaveResult{replaced.ok, replaced.error, replaced.step};
 }
 
 std::string FameSaveErrorText(const std::string& fileName, std::error_code error) {
     return "Die Ruhmeshalle konnte nicht in \"" + fileName + "\" gesichert werden.\n" +
-           Reason(error) + "\nDie bisherige Datei ist unverändert.";
+           SaveFailureReason(error) + "\nDie bisherige Datei ist unverändert.";
 }
 
 } // namespace rg
