@@ -83,6 +83,15 @@ void AppendLine(std::string& bytes, std::string_view text) {
     bytes += "\r\n";
 }
 
+// The file is read whole, or so far that all 120 lines are in: a longer
+// rest holds no place. A file whose lines run on beyond what is read would
+// lose places, so it is not replaced.
+std::error_code CheckWholeLists(const FileContent& content, HallOfFame& fromFile) {
+    const bool allLines = ParseHallOfFame(fromFile, content.bytes);
+    if (!content.complete && !allLines) return make_error_code(FileError::TooLarge);
+    return {};
+}
+
 void Replay(HallOfFame& fame) {
     for (const FameChange& change : fame.unsaved) ApplyFameChange(fame, change);
 }
@@ -111,14 +120,9 @@ bool ParseHallOfFame(HallOfFame& fame, std::string_view bytes) {
 
 FameLoadOutcome LoadHallOfFame(HallOfFame& fame, const fs::path& file) {
     fame.unsaved.clear();
-    FileContent content;
-    const FileResult read = ReadFileBounded(file, kMaxFileBytes, content);
-    if (!read.ok) {
-        ResetHallOfFame(fame);
-        return read.Missing() ? FameLoadOutcome::Missing : FameLoadOutcome::Unreadable;
-    }
-    ParseHallOfFame(fame, content.bytes);
-    return FameLoadOutcome::Loaded;
+    const FameLoadOutcome outcome = RefreshHallOfFame(fame, file);
+    if (outcome == FameLoadOutcome::Unreadable) ResetHallOfFame(fame);
+    return outcome;
 }
 
 FameLoadOutcome RefreshHallOfFame(HallOfFame& fame, const fs::path& file) {
@@ -143,15 +147,6 @@ std::string HallOfFameFileBytes(const HallOfFame& fame) {
             AppendLine(bytes, nothing ? kEmptyFameTime : time);
         }
     return bytes;
-}
-
-// The file is read whole, or so far that all 120 lines are in: a longer
-// rest holds no place. A file whose lines run on beyond what is read would
-// lose places, so it is not replaced.
-std::error_code CheckWholeLists(const FileContent& content, HallOfFame& fromFile) {
-    const bool allLines = ParseHallOfFame(fromFile, content.bytes);
-    if (!content.complete && !allLines) return make_error_code(FileError::TooLarge);
-    return {};
 }
 
 FameSaveResult ChangeHallOfFame(HallOfFame& fame, const FameChange& change, const fs::path& file) {
@@ -181,17 +176,16 @@ FameSaveResult ChangeHallOfFame(HallOfFame& fame, const FameChange& change, cons
 }
 
 FameSaveResult SaveHallOfFame(const HallOfFame& fame, const fs::path& file) {
-    const FileResult saved =
-        UpdateFile(file, kMaxFileBytes,
-                   [&fame](const FileContent* current, std::string& bytes) -> std::error_code {
-                       HallOfFame fromFile;
-                       if (current)
-                           if (const std::error_code refused = CheckWholeLists(*current, fromFile))
-                               return refused;
-                       bytes = HallOfFameFileBytes(fame);
-                       return {};
-                   });
-    return saved;
+    return UpdateFile(file, kMaxFileBytes,
+                      [&fame](const FileContent* current, std::string& bytes) -> std::error_code {
+                          HallOfFame fromFile;
+                          if (current)
+                              if (const std::error_code refused =
+                                      CheckWholeLists(*current, fromFile))
+                                  return refused;
+                          bytes = HallOfFameFileBytes(fame);
+                          return {};
+                      });
 }
 
 std::string FameSaveErrorText(const std::string& fileName, const FameSaveResult& result) {
