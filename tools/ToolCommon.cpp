@@ -2,7 +2,10 @@
 #include "ToolCommon.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "BoardFile.h"
@@ -67,20 +70,76 @@ RandomSource MakeRandom(const std::optional<std::uint64_t>& seed) {
 
 bool LoadForTool(Board& board, const std::string& file, int slot) {
     GameState state;
-    const LoadOutcome outcome = LoadBoardSlot(board, state, file, slot);
+    FileResult read;
+    const LoadOutcome outcome = LoadBoardSlot(board, state, file, slot, &read);
     if (outcome == LoadOutcome::Missing || outcome == LoadOutcome::Unreadable) {
-        std::cerr << "rautengitter-tool: cannot read '" << file << "'\n";
+        ReportError("cannot read '" + file + "': " + read.error.message());
         return false;
     }
     return true;
 }
 
-bool SaveForTool(const Board& board, const std::string& file, int slot, RandomSource& random) {
-    const SaveResult saved = SaveBoardSlot(board, file, slot, random);
+namespace {
+
+bool Saved(const SaveResult& saved, const std::string& file) {
     if (!saved.ok)
-        std::cerr << "rautengitter-tool: cannot write '" << file << "' (" << saved.step
-                  << "): " << saved.error.message() << "\n";
+        ReportError("cannot write '" + file + "' (" + saved.step + "): " + saved.error.message() +
+                    (saved.oldFileKept ? "" : "; the file may be damaged"));
     return saved.ok;
+}
+
+} // namespace
+
+bool SaveForTool(const Board& board, const std::string& file, int slot, RandomSource& random) {
+    return Saved(SaveBoardSlot(board, file, slot, random), file);
+}
+
+bool SaveFileForTool(const std::array<Board, 4>& boards, const std::string& file,
+                     RandomSource& random) {
+    return Saved(SaveBoardFile(boards, file, random), file);
+}
+
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            line += c;
+            continue;
+        }
+        switch (c) {
+        case '\n':
+            line += "\\n";
+            break;
+        case '\r':
+            line += "\\r";
+            break;
+        case '\t':
+            line += "\\t";
+            break;
+        default: {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            line += escape;
+        }
+        }
+    }
+    return line;
+}
+
+void ReportError(std::string_view message) {
+    std::cerr << "rautengitter-tool: " << OneLine(message) << "\n";
+}
+
+bool FlushStandardOutput() {
+    errno = 0;
+    std::cout.flush();
+    const bool lost = !std::cout.good() || std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (!lost) return true;
+    const int error = errno;
+    ReportError(std::string("cannot write to standard output: ") +
+                (error != 0 ? std::strerror(error) : "output error"));
+    return false;
 }
 
 } // namespace rg::tool

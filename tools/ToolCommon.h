@@ -1,6 +1,7 @@
 // Shared pieces of the puzzle tool's commands: exit codes, argument parsing, slot reads and writes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,5 +64,18 @@ RandomSource MakeRandom(const std::optional<std::uint64_t>& seed);
 bool LoadForTool(Board& board, const std::string& file, int slot);
 // Writes a slot through the game's save code; a failure prints one line.
 bool SaveForTool(const Board& board, const std::string& file, int slot, RandomSource& random);
+// Writes a whole board file in one step (all four slots or none); a failure
+// prints one line.
+bool SaveFileForTool(const std::array<Board, 4>& boards, const std::string& file,
+                     RandomSource& random);
+
+// The text with every control character written as an escape ("\n",
+// "\x1b"), so that a message naming an argument stays one line.
+std::string OneLine(std::string_view text);
+// Prints "rautengitter-tool: " and the message, as one line on standard error.
+void ReportError(std::string_view message);
+// Flushes standard output; when anything written to it was lost (a full
+// disk, /dev/full) reports that in one line and returns false.
+bool FlushStandardOutput();
 
 } // namespace rg::tool

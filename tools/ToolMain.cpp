@@ -35,10 +35,7 @@ std::string UsageText() {
     return text + " (SLOT 0..3)";
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const Arguments all(argv + 1, argv + argc);
+int Run(const Arguments& all) {
     if (all.empty()) {
         std::cerr << UsageText() << "\n";
         return kUsage;
@@ -53,7 +50,16 @@ int main(int argc, char** argv) {
             if (all[0] == command.name) return command.run(args);
         throw UsageError{"unknown command '" + all[0] + "'"};
     } catch (const UsageError& error) {
-        std::cerr << "rautengitter-tool: " << error.message << "; " << UsageText() << "\n";
+        ReportError(error.message + "; " + UsageText());
         return kUsage;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status = Run(Arguments(argv + 1, argv + argc));
+    // Whatever the command printed must have arrived.
+    if (!FlushStandardOutput()) return kFileError;
+    return status;
 }

@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
     parser.addOption(puzzlesOption);
     parser.process(app);
 
+    // An empty folder name would silently mean the default folder.
+    if (parser.isSet(dirOption) && parser.value(dirOption).isEmpty()) {
+        std::fprintf(stderr, "rautengitter: --dir needs a folder name, not an empty one\n");
+        return 1;
+    }
     if (!EnterDataDirectory(parser.value(dirOption))) return 2;
     if (parser.isSet(puzzlesOption)) return ReportPuzzleFiles(rg::ShippedDataDirectories());
 

@@ -1,12 +1,12 @@
 // The 48,729-byte board file with four slots: reading a slot into the board and writing one back.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string>
-#include <system_error>
 
+#include "AtomicFile.h"
 #include "Board.h"
 #include "GameState.h"
 #include "RandomSource.h"
@@ -37,29 +37,36 @@ enum class LoadOutcome {
 // 0, bytes missing from a short file read as 0, every clue cell holds its
 // clue, and the lower copies are brought in step with the upper ones.
 // A slot outside 0..3 is a caller error and throws std::out_of_range.
+// read, when given, receives the outcome of reading the file (why it is
+// Unreadable).
 LoadOutcome LoadBoardSlot(Board& board, GameState& state, const std::filesystem::path& file,
-                          int slot);
+                          int slot, FileResult* read = nullptr);
 
 // The same from the bytes of a board file already read (any length).
 LoadOutcome LoadBoardSlotFromBytes(Board& board, GameState& state,
                                    std::span<const std::uint8_t> bytes, int slot);
 
-struct SaveResult {
-    bool ok = true;
-    std::error_code error; // why the save failed
-    std::string step;      // what was being done: "read" (the old file), "write" (the
-                           // temporary file), "replace" (renaming it over the old file)
-};
+// The outcome of a save; step is "lock", "read" (the file as it is now),
+// "write" or "replace".
+using SaveResult = FileResult;
 
 // Writes the board into slot 0..3 of the file and rewrites the filler with
 // fresh random bytes 1..9. A file of any length other than 48,729 bytes is
-// laid out afresh first (all slots emptied). The file is replaced atomically:
-// the new content is written to a temporary file in the same folder and
-// renamed over the old one, so a failed save leaves the old file intact.
-// A longer file is thereby cut to 48,729 bytes. A link to an existing file is
-// followed: the file it points to is replaced and the link kept. A slot
-// outside 0..3 is a caller error and throws std::out_of_range.
+// laid out afresh first (all slots emptied). The save is a read-modify-write
+// under the file's lock (UpdateFile): the file is read as it is at that
+// moment, so slots another program saved meanwhile are kept, and it is
+// replaced as a whole, so a failed save leaves the old file intact. A longer
+// file is thereby cut to 48,729 bytes. A link to an existing file is
+// followed: the file it points to is replaced and the link kept. A file that
+// exists but cannot be read, or may not be written, is left alone and the
+// save fails. A slot outside 0..3 is a caller error and throws
+// std::out_of_range.
 SaveResult SaveBoardSlot(const Board& board, const std::filesystem::path& file, int slot,
                          RandomSource& random);
+
+// Writes a whole board file, boards[s] into slot s, with a filler of fresh
+// random bytes 1..9, replacing the file in one step (all four slots or none).
+SaveResult SaveBoardFile(const std::array<Board, kBoardSlots>& boards,
+                         const std::filesystem::path& file, RandomSource& random);
 
 } // namespace rg

@@ -1,10 +1,6 @@
-// Reading "Champions.Rhm" defensively and writing it by atomic replacement.
-#include <cerrno>
-#include <cstdio>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+// Reading "Champions.Rhm" without losing a place, and changing it by a locked read-modify-write.
+#include <iterator>
+#include <vector>
 
 #include "AtomicFile.h"
 #include "HallOfFame.h"
@@ -15,88 +11,71 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// More than 120 lines of the longest length the reader takes is never
-// needed, so a huge file costs no more than this.
+// 120 lines of the longest length kept, with their line ends: a file that
+// holds its places within this is read whole, and a huge one costs no more.
 constexpr std::size_t kMaxFileBytes = kFameFileLines * (kMaxFameText + 2);
 
-// Closes a descriptor when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// One line of the file: its text without CR LF, and whether it is whole (it
-// ends in CR LF and is not longer than the reader takes).
-struct FileLine {
-    std::string_view text;
-    bool whole = false;
-};
-
-// Splits the bytes into at most kFameFileLines lines at LF. Bytes after the
-// last LF are a line without its end, as is a line whose LF has no CR before it.
+// Splits bytes into lines at CR LF, LF or CR.
 class LineReader {
   public:
     explicit LineReader(std::string_view bytes) : rest_(bytes) {}
 
-    FileLine Next() {
-        FileLine line;
-        const std::size_t lf = rest_.find('\n');
-        if (lf == std::string_view::npos) {
-            line.text = rest_;
+    // The next line without its end; empty once the bytes are used up.
+    std::string_view Next() {
+        const std::size_t end = rest_.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            const std::string_view line = rest_;
             rest_ = {};
             return line;
         }
-        line.text = rest_.substr(0, lf);
-        rest_.remove_prefix(lf + 1);
-        if (!line.text.empty() && line.text.back() == '\r') {
-            line.text.remove_suffix(1);
-            line.whole = line.text.size() <= kMaxFameText;
-        }
+        const std::string_view line = rest_.substr(0, end);
+        const bool crlf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+        rest_.remove_prefix(end + (crlf ? 2 : 1));
+        ++ends_;
         return line;
     }
+    // How many line ends have been passed.
+    int Ends() const { return ends_; }
 
   private:
     std::string_view rest_;
+    int ends_ = 0;
 };
 
-enum class ReadStatus { Ok, Missing, Failed };
+// A line as a table text: each byte one Windows-1252 character, so the cut
+// at kMaxFameText bytes is the cut at as many characters.
+std::string TextOf(std::string_view line) {
+    return CleanFameText(Windows1252ToUtf8(line.substr(0, kMaxFameText)));
+}
 
-// Reads at most kMaxFileBytes of a regular file. A path that does not exist
-// (or runs through something that is not a folder) is Missing; a folder, a
-// device or a pipe in place of the file, or any read error, is Failed.
-ReadStatus ReadFameFile(const fs::path& file, std::string& bytes) {
-    // O_NONBLOCK keeps the open of a named pipe from waiting for a writer.
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.Get() < 0)
-        return (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return ReadStatus::Failed;
-    std::size_t filled = 0;
-    bytes.resize(std::min<std::size_t>(kMaxFileBytes,
-                                       static_cast<std::size_t>(std::max<off_t>(info.st_size, 0))));
-    while (filled < kMaxFileBytes) {
-        // The file may have grown since fstat.
-        if (filled == bytes.size()) bytes.resize(std::min(kMaxFileBytes, bytes.size() + 4096));
-        const ssize_t got = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            bytes.clear();
-            return ReadStatus::Failed;
+// Moves kept places (a time not of the clock's form) after the last ranked
+// one, in the order they came in; ranked and empty places keep their order.
+void OrderList(HallOfFame& fame, int d) {
+    struct Place {
+        std::string name, date, time;
+    };
+    std::vector<Place> others, kept;
+    int lastRanked = -1;
+    for (int place = 1; place <= kFamePlaces; ++place) {
+        const bool ranked = IsRankedFameTime(fame.fameTime[d][place]);
+        const bool isKept = !ranked && !IsEmptyPlace(fame, d, place);
+        Place moved{std::move(fame.fameName[d][place]), std::move(fame.fameDate[d][place]),
+                    std::move(fame.fameTime[d][place])};
+        if (isKept) {
+            kept.push_back(std::move(moved));
+            continue;
         }
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
+        if (ranked) lastRanked = static_cast<int>(others.size());
+        others.push_back(std::move(moved));
     }
-    bytes.resize(filled);
-    return ReadStatus::Ok;
+    others.insert(others.begin() + (lastRanked + 1), std::make_move_iterator(kept.begin()),
+                  std::make_move_iterator(kept.end()));
+    for (int place = 1; place <= kFamePlaces; ++place) {
+        Place& from = others[static_cast<std::size_t>(place - 1)];
+        fame.fameName[d][place] = std::move(from.name);
+        fame.fameDate[d][place] = std::move(from.date);
+        fame.fameTime[d][place] = std::move(from.time);
+    }
 }
 
 void AppendLine(std::string& bytes, std::string_view text) {
@@ -104,72 +83,117 @@ void AppendLine(std::string& bytes, std::string_view text) {
     bytes += "\r\n";
 }
 
+// The file is read whole, or so far that all 120 lines are in: a longer
+// rest holds no place. A file whose lines run on beyond what is read would
+// lose places, so it is not replaced.
+std::error_code CheckWholeLists(const FileContent& content, HallOfFame& fromFile) {
+    const bool allLines = ParseHallOfFame(fromFile, content.bytes);
+    if (!content.complete && !allLines) return make_error_code(FileError::TooLarge);
+    return {};
+}
+
+void Replay(HallOfFame& fame) {
+    for (const FameChange& change : fame.unsaved) ApplyFameChange(fame, change);
+}
+
 } // namespace
 
-void ParseHallOfFame(HallOfFame& fame, std::string_view bytes) {
+bool ParseHallOfFame(HallOfFame& fame, std::string_view bytes) {
     ResetHallOfFame(fame);
     LineReader reader(bytes);
-    for (int d = 0; d < kFameDifficulties; ++d)
+    for (int d = 0; d < kFameDifficulties; ++d) {
         for (int place = 1; place <= kFamePlaces; ++place) {
-            const FileLine name = reader.Next();
-            const FileLine date = reader.Next();
-            const FileLine time = reader.Next();
-            if (!name.whole || !date.whole || !time.whole || !IsFameTime(time.text)) continue;
-            fame.fameName[d][place] = CleanFameText(Windows1252ToUtf8(name.text));
-            fame.fameDate[d][place] = CleanFameText(Windows1252ToUtf8(date.text));
-            fame.fameTime[d][place] = std::string(time.text);
+            std::string name = TextOf(reader.Next());
+            std::string date = TextOf(reader.Next());
+            std::string time = TextOf(reader.Next());
+            // Nothing in it at all (as in the missing lines of a short file):
+            // an empty place. Anything else is kept exactly as it reads.
+            if (name.empty() && date.empty() && time.empty()) continue;
+            fame.fameName[d][place] = std::move(name);
+            fame.fameDate[d][place] = std::move(date);
+            fame.fameTime[d][place] = std::move(time);
         }
+        OrderList(fame, d);
+    }
+    return reader.Ends() >= kFameFileLines;
 }
 
 FameLoadOutcome LoadHallOfFame(HallOfFame& fame, const fs::path& file) {
-    std::string bytes;
-    switch (ReadFameFile(file, bytes)) {
-    case ReadStatus::Missing:
-        ResetHallOfFame(fame);
-        return FameLoadOutcome::Missing;
-    case ReadStatus::Failed:
-        ResetHallOfFame(fame);
-        return FameLoadOutcome::Unreadable;
-    case ReadStatus::Ok:
-        break;
-    }
-    ParseHallOfFame(fame, bytes);
-    return FameLoadOutcome::Loaded;
+    fame.unsaved.clear();
+    const FameLoadOutcome outcome = RefreshHallOfFame(fame, file);
+    if (outcome == FameLoadOutcome::Unreadable) ResetHallOfFame(fame);
+    return outcome;
+}
+
+FameLoadOutcome RefreshHallOfFame(HallOfFame& fame, const fs::path& file) {
+    FileContent content;
+    const FileResult read = ReadFileBounded(file, kMaxFileBytes, content);
+    if (!read.ok && !read.Missing()) return FameLoadOutcome::Unreadable;
+    ParseHallOfFame(fame, read.ok ? std::string_view(content.bytes) : std::string_view());
+    Replay(fame);
+    return read.ok ? FameLoadOutcome::Loaded : FameLoadOutcome::Missing;
 }
 
 std::string HallOfFameFileBytes(const HallOfFame& fame) {
     std::string bytes;
     for (int d = 0; d < kFameDifficulties; ++d)
         for (int place = 1; place <= kFamePlaces; ++place) {
+            const std::string& name = fame.fameName[d][place];
+            const std::string& date = fame.fameDate[d][place];
             const std::string& time = fame.fameTime[d][place];
-            if (IsFameTime(time)) {
-                AppendLine(bytes, fame.fameName[d][place]);
-                AppendLine(bytes, fame.fameDate[d][place]);
-                AppendLine(bytes, time);
-            } else {
-                AppendLine(bytes, "");
-                AppendLine(bytes, "");
-                AppendLine(bytes, kEmptyFameTime);
-            }
+            const bool nothing = name.empty() && date.empty() && time.empty();
+            AppendLine(bytes, name);
+            AppendLine(bytes, date);
+            AppendLine(bytes, nothing ? kEmptyFameTime : time);
         }
     return bytes;
 }
 
+FameSaveResult ChangeHallOfFame(HallOfFame& fame, const FameChange& change, const fs::path& file) {
+    fame.unsaved.push_back(change);
+    bool readFile = false;
+    const FileResult saved =
+        UpdateFile(file, kMaxFileBytes,
+                   [&](const FileContent* current, std::string& bytes) -> std::error_code {
+                       HallOfFame merged;
+                       if (current)
+                           if (const std::error_code refused = CheckWholeLists(*current, merged))
+                               return refused;
+                       merged.unsaved = std::move(fame.unsaved);
+                       Replay(merged);
+                       merged.lastChampionName = std::move(fame.lastChampionName);
+                       merged.championNameEntered = fame.championNameEntered;
+                       fame = std::move(merged);
+                       readFile = true;
+                       bytes = HallOfFameFileBytes(fame);
+                       return {};
+                   });
+    // Unread, the file's state is not known: the change goes onto the tables
+    // as they are, which already hold every earlier unsaved change.
+    if (!readFile) ApplyFameChange(fame, change);
+    if (saved.ok) fame.unsaved.clear();
+    return saved;
+}
+
 FameSaveResult SaveHallOfFame(const HallOfFame& fame, const fs::path& file) {
-    const fs::path target = ResolveLinkTarget(file);
-    const std::string bytes = HallOfFameFileBytes(fame);
+    return UpdateFile(file, kMaxFileBytes,
+                      [&fame](const FileContent* current, std::string& bytes) -> std::error_code {
+                          HallOfFame fromFile;
+                          if (current)
+                              if (const std::error_code refused =
+                                      CheckWholeLists(*current, fromFile))
+                                  return refused;
+                          bytes = HallOfFameFileBytes(fame);
+                          return {};
+                      });
+}
 
-    struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-    const ReplaceResult replaced = ReplaceFileAtomically(
-        target, bytes, existed ? std::optional<unsigned>(old.st_mode) : std::nullopt);
-    return FameSaveResult{replaced.ok, replaced.error, replaced.step};
+std::string FameSaveErrorText(const std::string& fileName, const FameSaveResult& result) {
+    return SaveFailureText("Die Ruhmeshalle", fileName, result);
 }
 
 std::string FameSaveErrorText(const std::string& fileName, std::error_code error) {
-    return "Die Ruhmeshalle konnte nicht in \"" + fileName + "\" gesichert werden.\n" +
-           SaveFailureReason(error) + "\nDie bisherige Datei ist unverändert.";
+    return FameSaveErrorText(fileName, FameSaveResult{false, error, "write", true});
 }
 
 } // namespace rg

@@ -36,9 +36,21 @@ bool IsControlOrBreak(char32_t character) {
 // elapsed time below the mark where the two-digit hours wrap. The clock
 // rounds to tenths before it splits, so the rounded time is compared.
 bool CanEnter(const std::string& finishTime, double elapsedSeconds) {
-    if (!IsFameTime(finishTime)) return false;
+    if (!IsRankedFameTime(finishTime)) return false;
     if (!std::isfinite(elapsedSeconds) || elapsedSeconds < 0.0) return false;
     return std::round(elapsedSeconds * 10.0) < kFameTimeLimitSeconds * 10.0;
+}
+
+// Where an entry stands in its list now (the last place that holds exactly
+// it), or 0 when it was pushed out or never took a place.
+int PlaceOfEntry(const HallOfFame& fame, const FameChange& entry) {
+    const std::string name = CleanFameText(entry.name), date = CleanFameText(entry.date);
+    for (int place = kFamePlaces; place >= 1; --place)
+        if (fame.fameTime[entry.difficulty][place] == entry.time &&
+            fame.fameName[entry.difficulty][place] == name &&
+            fame.fameDate[entry.difficulty][place] == date)
+            return place;
+    return 0;
 }
 
 } // namespace
@@ -67,9 +79,50 @@ bool IsFameTime(std::string_view time) {
     return time[3] <= '5' && time[6] <= '5';
 }
 
-bool IsListedPlace(const HallOfFame& fame, int difficulty, int place) {
+bool IsRankedFameTime(std::string_view time) {
+    return IsFameTime(time) && time.front() != '9';
+}
+
+bool IsEmptyPlace(const HallOfFame& fame, int difficulty, int place) {
     const std::string& time = fame.fameTime[difficulty][place];
-    return !time.empty() && time.front() != '9';
+    if (!time.empty()) return time.front() == '9';
+    return fame.fameName[difficulty][place].empty() && fame.fameDate[difficulty][place].empty();
+}
+
+bool IsListedPlace(const HallOfFame& fame, int difficulty, int place) {
+    return !IsEmptyPlace(fame, difficulty, place);
+}
+
+int FirstPlaceBeaten(const HallOfFame& fame, int difficulty, std::string_view time) {
+    CheckDifficulty(difficulty);
+    if (!IsRankedFameTime(time)) return 0;
+    for (int place = 1; place <= kFamePlaces; ++place) {
+        const std::string& held = fame.fameTime[difficulty][place];
+        // Strictly less: an equal time stays above the new one.
+        if (!IsRankedFameTime(held) || time < held) return place;
+    }
+    return 0;
+}
+
+int ApplyFameChange(HallOfFame& fame, const FameChange& change) {
+    const int d = change.difficulty;
+    CheckDifficulty(d);
+    if (change.kind == FameChange::Kind::Clear) {
+        ClearFameList(fame, d);
+        return 0;
+    }
+    const int place = FirstPlaceBeaten(fame, d, change.time);
+    if (place == 0) return 0;
+    // Places place..9 move down by one; place 10 drops out.
+    for (int j = kFamePlaces - 1; j >= place; --j) {
+        fame.fameName[d][j + 1] = std::move(fame.fameName[d][j]);
+        fame.fameDate[d][j + 1] = std::move(fame.fameDate[d][j]);
+        fame.fameTime[d][j + 1] = std::move(fame.fameTime[d][j]);
+    }
+    fame.fameName[d][place] = CleanFameText(change.name);
+    fame.fameDate[d][place] = CleanFameText(change.date);
+    fame.fameTime[d][place] = change.time;
+    return place;
 }
 
 std::string CleanFameText(std::string_view text) {
@@ -87,43 +140,25 @@ ChampionOutcome CheckForChampion(HallOfFame& fame, const GameState& state, doubl
                                  const ChampionHooks& hooks, const std::filesystem::path& file) {
     const int d = state.difficulty;
     CheckDifficulty(d);
-    const std::string& finishTime = state.finishTime;
     ChampionOutcome outcome;
     fame.championNameEntered = false;
+    // Entries another program made since the tables were read count too.
+    RefreshHallOfFame(fame, file);
 
-    if (CanEnter(finishTime, elapsedSeconds)) {
-        for (int i = 1; i <= kFamePlaces; ++i) {
-            // Strictly less: an equal time stays above the new one.
-            if (!(finishTime < fame.fameTime[d][i])) continue;
-            std::optional<std::string> name;
-            if (hooks.askChampionName) name = hooks.askChampionName(fame.lastChampionName);
-            if (name) {
-                fame.lastChampionName = *name;
-                fame.championNameEntered = true;
-            }
-            // Places i..9 move down by one; place 10 drops out.
-            for (int j = kFamePlaces - 1; j >= i; --j) {
-                fame.fameName[d][j + 1] = fame.fameName[d][j];
-                fame.fameDate[d][j + 1] = fame.fameDate[d][j];
-                fame.fameTime[d][j + 1] = fame.fameTime[d][j];
-            }
-            fame.fameName[d][i] = CleanFameText(fame.lastChampionName);
-            fame.fameDate[d][i] = CleanFameText(hooks.todayText ? hooks.todayText() : "");
-            fame.fameTime[d][i] = finishTime;
-            outcome.place = i;
-            break;
+    const std::string& finishTime = state.finishTime;
+    if (CanEnter(finishTime, elapsedSeconds) && FirstPlaceBeaten(fame, d, finishTime) != 0) {
+        std::optional<std::string> name;
+        if (hooks.askChampionName) name = hooks.askChampionName(fame.lastChampionName);
+        if (name) {
+            fame.lastChampionName = *name;
+            fame.championNameEntered = true;
+            const FameChange entry{FameChange::Kind::Enter, d, fame.lastChampionName,
+                                   hooks.todayText ? hooks.todayText() : "", finishTime};
+            outcome.confirmed = true;
+            outcome.saved = ChangeHallOfFame(fame, entry, file);
+            if (!outcome.saved.ok && hooks.saveFailed) hooks.saveFailed(outcome.saved);
+            outcome.place = PlaceOfEntry(fame, entry);
         }
-    }
-
-    if (fame.championNameEntered) {
-        outcome.confirmed = true;
-        outcome.saved = SaveHallOfFame(fame, file);
-        if (!outcome.saved.ok && hooks.saveFailed) hooks.saveFailed(outcome.saved);
-    } else {
-        // Throws away an entry whose name was not confirmed, so the tables
-        // again match the file.
-        LoadHallOfFame(fame, file);
-        outcome.place = 0;
     }
     if (hooks.showHallOfFame) hooks.showHallOfFame();
     return outcome;

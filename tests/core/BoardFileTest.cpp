@@ -8,12 +8,16 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "BoardFixtures.h"
+#include "FileResultText.h"
+#include "Unprivileged.h"
 
 namespace rg {
 namespace {
@@ -496,6 +500,110 @@ TEST_F(BoardFileTest, SaveThroughLinkReplacesTheLinkedFile) {
     Board loaded;
     EXPECT_EQ(LoadBoardSlot(loaded, state, file, 1), LoadOutcome::LoadedWithCandidates);
     ExpectSameCells(loaded, SampleBoard(20));
+}
+
+// Four programs saving into four slots of one file at the same time: each
+// save reads the file under the lock, so no slot another saved is lost.
+TEST_F(BoardFileTest, SlotsSavedAtOnceAreAllKept) {
+    constexpr int kRounds = 12;
+    std::vector<std::thread> savers;
+    std::vector<SaveResult> results(4 * kRounds);
+    for (int slot = 0; slot < 4; ++slot)
+        savers.emplace_back([&, slot] {
+            RandomSource random(static_cast<std::uint64_t>(slot));
+            for (int round = 0; round < kRounds; ++round)
+                results[static_cast<std::size_t>(slot * kRounds + round)] =
+                    SaveBoardSlot(SampleBoard(static_cast<std::uint64_t>(100 * slot + round)), file,
+                                  slot, random);
+        });
+    for (std::thread& saver : savers) saver.join();
+    for (const SaveResult& result : results) EXPECT_EQ(fixtures::Describe(result), "ok");
+    for (int slot = 0; slot < 4; ++slot) {
+        Board loaded;
+        ASSERT_EQ(LoadBoardSlot(loaded, state, file, slot), LoadOutcome::LoadedWithCandidates);
+        ExpectSameCells(loaded, SampleBoard(static_cast<std::uint64_t>(100 * slot + kRounds - 1)));
+    }
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{"brett.rgt"}); // no lock or temporary file left
+}
+
+// As an ordinary user: a write-protected file is never replaced, and the
+// reason names the missing permission; a file in a folder the user may not
+// write into is saved into the file itself.
+TEST_F(BoardFileTest, PermissionsAreKept) {
+    std::string why;
+    const auto user = fixtures::FindUnprivilegedUser(why);
+    if (!user) GTEST_SKIP() << why;
+    SaveFourSlots();
+    const Bytes before = ReadBytes(file);
+    struct Case {
+        unsigned folderMode, fileMode;
+        std::string expected;
+    };
+    for (const Case& k :
+         {Case{0755, 0444, fixtures::FailedAt("write", std::errc::permission_denied)},
+          Case{0555, 0444, fixtures::FailedAt("write", std::errc::permission_denied)},
+          Case{0555, 0640, "ok"}}) {
+        SCOPED_TRACE(k.expected + " " + std::to_string(k.folderMode));
+        WriteBytes(file, before);
+        fixtures::GiveTo(file, *user, k.fileMode);
+        fixtures::GiveTo(dir, *user, k.folderMode);
+        const fs::path path = file;
+        const auto outcome = fixtures::RunUnprivileged(*user, [&path] {
+            RandomSource random(4);
+            const SaveResult saved = SaveBoardSlot(SampleBoard(30), path, 2, random);
+            return fixtures::Describe(saved) + "|" +
+                   (saved.ok ? "" : SaveFailureText("Das Brett", "brett.rgt", saved));
+        });
+        ::chmod(dir.c_str(), 0755);
+        ASSERT_TRUE(outcome);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, k.fileMode);
+        EXPECT_EQ(info.st_uid, user->uid);
+        if (k.expected == "ok") {
+            EXPECT_EQ(*outcome, "ok|");
+            Board loaded;
+            EXPECT_EQ(LoadBoardSlot(loaded, state, file, 2), LoadOutcome::LoadedWithCandidates);
+            ExpectSameCells(loaded, SampleBoard(30));
+        } else {
+            EXPECT_EQ(*outcome,
+                      k.expected +
+                          "|Das Brett konnte nicht in \"brett.rgt\" gesichert werden.\n"
+                          "Keine Schreibberechtigung.\nDie bisherige Datei ist unverändert.");
+            EXPECT_EQ(ReadBytes(file), before);
+        }
+    }
+}
+
+// A whole file is the four boards and a filler from the source, written in
+// one step: a failure leaves every byte of the old file.
+TEST_F(BoardFileTest, WholeFileIsWrittenInOneStep) {
+    const std::array<Board, 4> boards = {SampleBoard(40), SampleBoard(41), SampleBoard(42),
+                                         SampleBoard(43)};
+    RandomSource random(8);
+    ASSERT_TRUE(SaveBoardFile(boards, file, random).ok);
+    const Bytes bytes = ReadBytes(file);
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kBoardFileSize));
+    for (int slot = 0; slot < 4; ++slot) ExpectSlotHolds(bytes, slot, boards[slot]);
+    RandomSource reference(8);
+    for (int i = 0; i < kFillerSize; ++i)
+        ASSERT_EQ(bytes[kFillerOffset + i], reference.Random(9) + 1) << i;
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 40000; // room for most of a file, not all of it
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::array<Board, 4> others = {SampleBoard(50), SampleBoard(51), SampleBoard(52),
+                                         SampleBoard(53)};
+    const SaveResult failed = SaveBoardFile(others, file, random);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(fixtures::Describe(failed), fixtures::FailedAt("write", std::errc::file_too_large));
+    EXPECT_EQ(ReadBytes(file), bytes);
 }
 
 TEST_F(BoardFileTest, SlotOutsideZeroToThreeIsRejected) {

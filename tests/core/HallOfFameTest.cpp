@@ -17,79 +17,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FameTestFiles.h"
 #include "Windows1252.h"
 
 namespace rg {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << file;
-}
-
-// The file lines of an empty hall of fame, CR LF after each.
-std::vector<std::string> EmptyLines() {
-    std::vector<std::string> lines;
-    for (int place = 0; place < kFameDifficulties * kFamePlaces; ++place) {
-        lines.push_back("");
-        lines.push_back("");
-        lines.push_back("9");
-    }
-    return lines;
-}
-
-std::string JoinCrLf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    return bytes;
-}
-
-// Line index (0-based) of the name of place (d, place).
-std::size_t NameLine(int d, int place) {
-    return static_cast<std::size_t>((d * kFamePlaces + place - 1) * 3);
-}
-
-void ExpectEmpty(const HallOfFame& fame, int d, int place) {
-    EXPECT_EQ(fame.fameName[d][place], "") << d << "/" << place;
-    EXPECT_EQ(fame.fameDate[d][place], "") << d << "/" << place;
-    EXPECT_EQ(fame.fameTime[d][place], "9") << d << "/" << place;
-}
-
-void ExpectAllEmpty(const HallOfFame& fame) {
-    for (int d = 0; d < kFameDifficulties; ++d)
-        for (int place = 1; place <= kFamePlaces; ++place) ExpectEmpty(fame, d, place);
-}
-
-bool SameTables(const HallOfFame& a, const HallOfFame& b) {
-    for (int d = 0; d < kFameDifficulties; ++d)
-        for (int place = 1; place <= kFamePlaces; ++place)
-            if (a.fameName[d][place] != b.fameName[d][place] ||
-                a.fameDate[d][place] != b.fameDate[d][place] ||
-                a.fameTime[d][place] != b.fameTime[d][place])
-                return false;
-    return true;
-}
-
-// Place i of difficulty d holds "Spieler i", "0i.05.2024" and the time
-// 00:0i:00.0 (place 10: 00:10:00.0), strictly increasing.
-std::string PlaceTime(int place) {
-    return "00:" + std::string(place < 10 ? "0" : "") + std::to_string(place) + ":00.0";
-}
-void FillList(HallOfFame& fame, int d) {
-    for (int place = 1; place <= kFamePlaces; ++place) {
-        fame.fameName[d][place] = "Spieler " + std::to_string(place);
-        fame.fameDate[d][place] = std::to_string(place) + ".05.2024";
-        fame.fameTime[d][place] = PlaceTime(place);
-    }
-}
+using namespace fametest;
 
 TEST(HallOfFame, StartsEmptyAndResetsAndClears) {
     HallOfFame fame;
@@ -230,12 +164,16 @@ TEST_F(HallOfFameFileTest, WriterKeepsTheLayoutWhateverTheTablesHold) {
     fame.fameDate[1][4] = "heute\n";
     fame.fameTime[1][4] = "00:00:05.0";
     fame.fameName[2][2] = "kaputt";
-    fame.fameTime[2][2] = "5 Minuten"; // not of the clock's form: written as empty
+    fame.fameTime[2][2] = "5 Minuten"; // not of the clock's form: kept as it stands
+    fame.fameTime[2][3] = "";          // nothing at all in the place: written as empty
     ASSERT_TRUE(SaveHallOfFame(fame, file).ok);
     std::vector<std::string> lines = EmptyLines();
     lines[NameLine(1, 4)] = "zweiZeilen";
     lines[NameLine(1, 4) + 1] = "heute";
     lines[NameLine(1, 4) + 2] = "00:00:05.0";
+    lines[NameLine(2, 2)] = "kaputt";
+    lines[NameLine(2, 2) + 1] = "";
+    lines[NameLine(2, 2) + 2] = "5 Minuten";
     EXPECT_EQ(ReadBytes(file), JoinCrLf(lines));
 }
 
@@ -270,61 +208,98 @@ TEST_F(HallOfFameFileTest, HugeFileIsReadOnlyAsFarAsItsHundredTwentyLines) {
     HallOfFame loaded;
     EXPECT_EQ(LoadHallOfFame(loaded, file), FameLoadOutcome::Loaded);
     EXPECT_TRUE(SameTables(loaded, fame));
-    // One endless first line: every place empty.
+    // One endless first line: the first place is kept with its name cut to
+    // the longest kept, every other place is empty.
     WriteBytes(file, std::string(20'000'000, 'x'));
     EXPECT_EQ(LoadHallOfFame(loaded, file), FameLoadOutcome::Loaded);
-    ExpectAllEmpty(loaded);
+    EXPECT_TRUE(loaded.fameName[0][1] == std::string(kMaxFameText, 'x'));
+    EXPECT_EQ(loaded.fameDate[0][1], "");
+    EXPECT_EQ(loaded.fameTime[0][1], "");
+    for (int d = 0; d < kFameDifficulties; ++d)
+        for (int place = d == 0 ? 2 : 1; place <= kFamePlaces; ++place)
+            ExpectEmpty(loaded, d, place);
+    // Its places run on beyond what is read, so a change never replaces it.
+    FameChange entry{FameChange::Kind::Enter, 1, "Neu", "01.01.2025", "00:01:00.0"};
+    const FameSaveResult saved = ChangeHallOfFame(loaded, entry, file);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.step, "read");
+    EXPECT_EQ(saved.error, FileError::TooLarge);
+    EXPECT_EQ(fs::file_size(file), 20'000'000u);
+    EXPECT_EQ(loaded.fameName[1][1], "Neu"); // kept for this run, and to be saved later
+    EXPECT_EQ(loaded.unsaved.size(), 1u);
 }
 
-// Damaged files: which places read as filled.
-TEST(HallOfFameReader, DamagedContentReadsAsEmptyPlaces) {
-    const std::vector<std::string> good = [] {
-        std::vector<std::string> lines = EmptyLines();
-        for (int d = 0; d < kFameDifficulties; ++d)
-            for (int place = 1; place <= kFamePlaces; ++place) {
-                lines[NameLine(d, place)] = "N" + std::to_string(d) + std::to_string(place);
-                lines[NameLine(d, place) + 1] = "01.01.2024";
-                lines[NameLine(d, place) + 2] = PlaceTime(place);
-            }
-        return lines;
-    }();
+// Every place of every list filled: name "N<d><place>", date 01.01.2024,
+// time PlaceTime(place).
+std::vector<std::string> GoodLines() {
+    std::vector<std::string> lines = EmptyLines();
+    for (int d = 0; d < kFameDifficulties; ++d)
+        for (int place = 1; place <= kFamePlaces; ++place) {
+            lines[NameLine(d, place)] = "N" + std::to_string(d) + std::to_string(place);
+            lines[NameLine(d, place) + 1] = "01.01.2024";
+            lines[NameLine(d, place) + 2] = PlaceTime(place);
+        }
+    return lines;
+}
+
+// The tables those lines hold.
+HallOfFame GoodFame() {
+    HallOfFame fame;
+    ParseHallOfFame(fame, JoinCrLf(GoodLines()));
+    return fame;
+}
+
+// A list as it must read: the places of the good file in the given order
+// (0 for an empty place), with the texts of some replaced.
+void SetList(HallOfFame& fame, int d, const std::vector<int>& goodPlaces) {
+    const HallOfFame good = GoodFame();
+    for (int place = 1; place <= kFamePlaces; ++place) {
+        const int from = goodPlaces[static_cast<std::size_t>(place - 1)];
+        fame.fameName[d][place] = from ? good.fameName[d][from] : "";
+        fame.fameDate[d][place] = from ? good.fameDate[d][from] : "";
+        fame.fameTime[d][place] = from ? good.fameTime[d][from] : "9";
+    }
+}
+
+std::string Joined(const std::vector<std::string>& lines, const std::vector<std::string>& ends) {
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i) bytes += lines[i] + ends[i % ends.size()];
+    return bytes;
+}
+
+// Damaged and foreign files: no place is lost. Every line end reads alike,
+// a place with a time not of the clock's form is kept as read (after the
+// valid times of its list), and only missing lines read as empty places.
+TEST(HallOfFameReader, DamagedContentKeepsEveryPlaceAsRead) {
+    const std::vector<std::string> good = GoodLines();
     struct Case {
         const char* what;
         std::string bytes;
-        std::vector<std::pair<int, int>> emptyPlaces; // (difficulty, place); all others filled
-        bool allEmpty = false;
+        HallOfFame expected;
     };
     std::vector<Case> cases;
-    cases.push_back({"complete", JoinCrLf(good), {}});
-    {
-        std::vector<std::string> lines(good.begin(), good.begin() + 31); // Leicht and one line
-        cases.push_back({"short file", JoinCrLf(lines), {}, false});
-        for (int d = 1; d < kFameDifficulties; ++d)
-            for (int place = 1; place <= kFamePlaces; ++place)
-                cases.back().emptyPlaces.push_back({d, place});
-    }
+    const HallOfFame all = GoodFame();
+    cases.push_back({"complete", JoinCrLf(good), all});
+    for (const auto& [what, ends] : std::vector<std::pair<const char*, std::vector<std::string>>>{
+             {"LF line ends throughout", {"\n"}},
+             {"CR line ends throughout", {"\r"}},
+             {"CR LF, LF and CR mixed", {"\r\n", "\n", "\r", "\n"}}})
+        cases.push_back({what, Joined(good, ends), all});
     {
         std::string bytes = JoinCrLf(good);
         bytes.pop_back();
-        cases.push_back({"last line ending in CR only", bytes, {{3, 10}}});
+        cases.push_back({"last line ending in CR only", bytes, all});
         bytes.pop_back();
-        cases.push_back({"last line without a line end", bytes, {{3, 10}}});
+        cases.push_back({"last line without a line end", bytes, all});
     }
     {
-        std::string bytes;
-        for (std::size_t i = 0; i < good.size(); ++i)
-            bytes += good[i] + (i == NameLine(1, 3) + 1 ? "\n" : "\r\n");
-        cases.push_back({"a date line with LF only", bytes, {{1, 3}}});
-    }
-    {
-        std::string bytes;
-        for (const std::string& line : good) bytes += line + "\n";
-        cases.push_back({"LF line ends throughout", bytes, {}, true});
-    }
-    {
-        std::string bytes;
-        for (const std::string& line : good) bytes += line + "\r";
-        cases.push_back({"CR line ends throughout", bytes, {}, true});
+        // Leicht, and the name of Mittel's first place.
+        const std::vector<std::string> lines(good.begin(), good.begin() + 31);
+        HallOfFame expected;
+        SetList(expected, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        expected.fameName[1][1] = "N11";
+        expected.fameTime[1][1] = "";
+        cases.push_back({"short file", JoinCrLf(lines), expected});
     }
     {
         std::vector<std::string> lines = good;
@@ -332,22 +307,37 @@ TEST(HallOfFameReader, DamagedContentReadsAsEmptyPlaces) {
         lines[NameLine(2, 5) + 2] = "00:05:00";
         lines[NameLine(3, 1) + 2] = "";
         lines[NameLine(3, 7) + 2] = "00:61:00.0";
-        cases.push_back({"malformed times", JoinCrLf(lines), {{0, 2}, {2, 5}, {3, 1}, {3, 7}}});
+        HallOfFame expected = all;
+        SetList(expected, 0, {1, 3, 4, 5, 6, 7, 8, 9, 10, 2});
+        expected.fameTime[0][10] = "0:02:00.0";
+        SetList(expected, 2, {1, 2, 3, 4, 6, 7, 8, 9, 10, 5});
+        expected.fameTime[2][10] = "00:05:00";
+        SetList(expected, 3, {2, 3, 4, 5, 6, 8, 9, 10, 1, 7});
+        expected.fameTime[3][9] = "";
+        expected.fameTime[3][10] = "00:61:00.0";
+        cases.push_back({"malformed times", JoinCrLf(lines), expected});
     }
     {
         std::vector<std::string> lines = good;
         lines[NameLine(1, 1)] = std::string(kMaxFameText + 1, 'x');
-        cases.push_back({"an over-long name", JoinCrLf(lines), {{1, 1}}});
+        HallOfFame expected = all;
+        expected.fameName[1][1] = std::string(kMaxFameText, 'x');
+        cases.push_back({"an over-long name", JoinCrLf(lines), expected});
     }
     {
         std::vector<std::string> lines = good;
         lines.insert(lines.end(), good.begin(), good.end()); // 240 lines
         lines.push_back(std::string(1000, '\0'));
-        cases.push_back({"lines beyond the 120th", JoinCrLf(lines), {}});
+        cases.push_back({"lines beyond the 120th", JoinCrLf(lines), all});
     }
-    cases.push_back({"no line end at all", std::string(5'000'000, 'x'), {}, true});
-    cases.push_back({"nothing", "", {}, true});
-    cases.push_back({"only NUL bytes", std::string(100'000, '\0'), {}, true});
+    {
+        HallOfFame expected;
+        expected.fameName[0][1] = std::string(kMaxFameText, 'x');
+        expected.fameTime[0][1] = "";
+        cases.push_back({"no line end at all", std::string(5'000'000, 'x'), expected});
+    }
+    cases.push_back({"nothing", "", HallOfFame{}});
+    cases.push_back({"only NUL bytes", std::string(100'000, '\0'), HallOfFame{}});
 
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -357,18 +347,49 @@ TEST(HallOfFameReader, DamagedContentReadsAsEmptyPlaces) {
         ParseHallOfFame(fame, k.bytes);
         for (int d = 0; d < kFameDifficulties; ++d)
             for (int place = 1; place <= kFamePlaces; ++place) {
-                const bool empty =
-                    k.allEmpty || std::find(k.emptyPlaces.begin(), k.emptyPlaces.end(),
-                                            std::make_pair(d, place)) != k.emptyPlaces.end();
-                if (empty) {
-                    ExpectEmpty(fame, d, place);
-                } else {
-                    EXPECT_TRUE(fame.fameName[d][place] == good[NameLine(d, place)])
-                        << d << "/" << place;
-                    EXPECT_EQ(fame.fameTime[d][place], PlaceTime(place)) << d << "/" << place;
-                }
+                EXPECT_TRUE(fame.fameName[d][place] == k.expected.fameName[d][place])
+                    << d << "/" << place;
+                EXPECT_EQ(fame.fameDate[d][place], k.expected.fameDate[d][place])
+                    << d << "/" << place;
+                EXPECT_EQ(fame.fameTime[d][place], k.expected.fameTime[d][place])
+                    << d << "/" << place;
             }
+        // Written back, it is 120 CR LF lines that read as the same tables.
+        const std::string written = HallOfFameFileBytes(fame);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), kFameFileLines);
+        HallOfFame again;
+        EXPECT_TRUE(ParseHallOfFame(again, written));
+        EXPECT_TRUE(SameTables(again, fame));
     }
+}
+
+// A kept place is listed as it stands, below the valid times; a new time
+// goes before it, and it drops out of a full list like any tenth place.
+TEST(HallOfFameReader, KeptPlacesRankAfterValidTimes) {
+    std::vector<std::string> lines = EmptyLines();
+    const auto place = [&lines](int p, const std::string& name, const std::string& time) {
+        lines[NameLine(0, p)] = name;
+        lines[NameLine(0, p) + 1] = "01.01.2024";
+        lines[NameLine(0, p) + 2] = time;
+    };
+    place(1, "Kaputt", "5 Minuten");
+    place(2, "Anna", "00:02:00.0");
+    place(3, "Bert", "00:04:00.0");
+    HallOfFame fame;
+    ParseHallOfFame(fame, JoinCrLf(lines));
+    EXPECT_EQ(fame.fameName[0][1], "Anna");
+    EXPECT_EQ(fame.fameName[0][2], "Bert");
+    EXPECT_EQ(fame.fameName[0][3], "Kaputt");
+    EXPECT_EQ(fame.fameTime[0][3], "5 Minuten");
+    EXPECT_TRUE(IsListedPlace(fame, 0, 3));
+    EXPECT_FALSE(IsListedPlace(fame, 0, 4));
+    EXPECT_EQ(FirstPlaceBeaten(fame, 0, "00:03:00.0"), 2);
+    EXPECT_EQ(FirstPlaceBeaten(fame, 0, "00:05:00.0"), 3); // before the kept place
+    EXPECT_EQ(FirstPlaceBeaten(fame, 0, "95:00:00.0"), 0); // from 90 hours: no entry
+    EXPECT_EQ(FirstPlaceBeaten(fame, 0, "5 Minuten"), 0);
+    const FameChange entry{FameChange::Kind::Enter, 0, "Neu", "02.01.2024", "00:05:00.0"};
+    EXPECT_EQ(ApplyFameChange(fame, entry), 3);
+    EXPECT_EQ(fame.fameName[0][4], "Kaputt");
 }
 
 TEST(HallOfFameReader, NamesAreDecodedAndCleaned) {
@@ -409,12 +430,13 @@ TEST_F(HallOfFameFileTest, SaveFailuresReturnTheReasonAndKeepThePreviousFile) {
     EXPECT_EQ(result.step, "write");
     EXPECT_EQ(result.error, std::errc::no_such_file_or_directory);
 
-    // A folder in place of the file: the rename fails, the folder stays.
+    // A folder in place of the file: it cannot be read, so it is not
+    // replaced; the folder stays.
     const fs::path folder = dir / "folder.Rhm";
     fs::create_directory(folder);
     result = SaveHallOfFame(fame, folder);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.step, "replace");
+    EXPECT_EQ(result.step, "read");
     EXPECT_TRUE(fs::is_directory(folder));
 
     // A disk that fills up half-way through the write (the file-size limit
@@ -458,49 +480,6 @@ TEST_F(HallOfFameFileTest, SaveKeepsModeAndFollowsLinks) {
     HallOfFame loaded;
     LoadHallOfFame(loaded, file);
     EXPECT_TRUE(SameTables(loaded, fame));
-}
-
-// The window side of the champion check, scripted.
-struct FakeWindow {
-    std::deque<std::optional<std::string>> names; // answers of the champion dialog
-    std::vector<std::string> asked;               // the pre-filled name of each champion dialog
-    int shown = 0;                                // hall-of-fame dialogs opened
-    std::vector<HallOfFame> seenWhenShown;        // the tables each dialog showed
-    std::vector<FameSaveResult> failures;
-    const HallOfFame* fame = nullptr;
-
-    ChampionHooks Hooks() {
-        ChampionHooks hooks;
-        hooks.askChampionName = [this](const std::string& lastName) {
-            asked.push_back(lastName);
-            std::optional<std::string> answer;
-            if (!names.empty()) {
-                answer = names.front();
-                names.pop_front();
-            }
-            return answer;
-        };
-        hooks.showHallOfFame = [this] {
-            ++shown;
-            if (fame) seenWhenShown.push_back(*fame);
-        };
-        hooks.todayText = [] { return std::string("24.12.2024"); };
-        hooks.saveFailed = [this](const FameSaveResult& saved) { failures.push_back(saved); };
-        return hooks;
-    }
-};
-
-GameState Finished(int difficulty, const std::string& finishTime) {
-    GameState state;
-    state.difficulty = difficulty;
-    state.finishTime = finishTime;
-    return state;
-}
-
-// Seconds of a time text hh:mm:ss.s below 100 hours.
-double Seconds(const std::string& time) {
-    return std::stod(time.substr(0, 2)) * 3600 + std::stod(time.substr(3, 2)) * 60 +
-           std::stod(time.substr(6));
 }
 
 class ChampionTest : public HallOfFameFileTest {
@@ -687,7 +666,7 @@ TEST_F(ChampionTest, FailedSaveIsReportedBeforeTheDialogAndKeepsTheOldFile) {
     FillList(fame, 0);
     ASSERT_TRUE(SaveHallOfFame(fame, file).ok);
     const std::string before = ReadBytes(file);
-    // Make the rename fail: a folder stands where the file should go.
+    // Make the save fail: a folder stands where the file should go.
     const fs::path blocked = dir / "blocked";
     fs::create_directory(blocked);
     window.names = {std::string("Dora")};
@@ -698,7 +677,7 @@ TEST_F(ChampionTest, FailedSaveIsReportedBeforeTheDialogAndKeepsTheOldFile) {
     EXPECT_TRUE(outcome.confirmed);
     EXPECT_FALSE(outcome.saved.ok);
     ASSERT_EQ(window.failures.size(), 1u);
-    EXPECT_EQ(window.failures[0].step, "replace");
+    EXPECT_EQ(window.failures[0].step, "read"); // the folder is not read, so not replaced
     EXPECT_EQ(window.shown, 1);
     EXPECT_EQ(fame.fameName[0][1], "Dora"); // kept in memory for this run
     EXPECT_EQ(ReadBytes(file), before);

@@ -46,10 +46,18 @@ class ToolFixture : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    ToolRun Tool(const std::string& arguments) const {
+    ToolRun Tool(const std::string& arguments) const { return ToolIn("", arguments, ""); }
+
+    // The tool run by the shell after the commands in prelude (e.g. a lower
+    // file-size limit), its standard output going to standardOutput when
+    // given (then out stays empty).
+    ToolRun ToolIn(const std::string& prelude, const std::string& arguments,
+                   const std::string& standardOutput) const {
         const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-        const std::string command = std::string("'") + RG_TOOL_PATH + "' " + arguments + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
+        fs::remove(out);
+        const std::string command = prelude + " '" + RG_TOOL_PATH + "' " + arguments + " >'" +
+                                    (standardOutput.empty() ? out.string() : standardOutput) +
+                                    "' 2>'" + err.string() + "' </dev/null";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
     }

@@ -91,18 +91,15 @@ int Generate(const Arguments& args) {
     if (!puzzles) {
         // Exit status 2 as for a file that cannot be written: nothing usable
         // was produced. No seed has come near this.
-        std::cerr << "rautengitter-tool: no " << DifficultyName(options.difficulty)
-                  << " puzzles found from seed " << seed << "\n";
+        ReportError(std::string("no ") + DifficultyName(options.difficulty) +
+                    " puzzles found from seed " + std::to_string(seed));
         return kFileError;
     }
-    // Each save draws the filler bytes from a fresh source of the same seed,
-    // and only the last save's filler stays: so the file depends on the seed
-    // alone, not on whether OUT existed before (a missing or damaged file is
-    // laid out afresh first, which draws random bytes too).
-    for (int slot = 0; slot < 4; ++slot) {
-        RandomSource filler(seed);
-        if (!SaveForTool((*puzzles)[slot], options.out, slot, filler)) return kFileError;
-    }
+    // One write of the whole file, so it holds the four new puzzles or stays
+    // as it was. The filler is the first draws of a fresh source of the seed,
+    // so the file depends on the seed alone.
+    RandomSource filler(seed);
+    if (!SaveFileForTool(*puzzles, options.out, filler)) return kFileError;
     std::cout << "seed: " << seed << "\n";
     for (int slot = 0; slot < 4; ++slot) {
         const PuzzleProperties p = InspectPuzzle((*puzzles)[slot]);

@@ -178,7 +178,13 @@ void GameFlow::ShowLoadBoardDialog() {
     const std::optional<int> slot = dialogs_.ChooseSlot(true, boardSlot_);
     if (!slot) return;
     boardSlot_ = *slot;
-    LoadBoardSlot(board_, state_, state_.boardFileName, boardSlot_);
+    // A missing file loads nothing, quietly; one that is there but cannot be
+    // read is told, so the player does not take the old board for the saved.
+    FileResult read;
+    if (LoadBoardSlot(board_, state_, state_.boardFileName, boardSlot_, &read) ==
+        LoadOutcome::Unreadable)
+        dialogs_.MessageBox(MessageIcon::Exclamation, LoadErrorText(state_.boardFileName, read), 1,
+                            "&OK");
 }
 
 void GameFlow::ShowSaveBoardDialog() {
@@ -188,8 +194,8 @@ void GameFlow::ShowSaveBoardDialog() {
     boardSlot_ = *slot;
     const SaveResult saved = SaveBoardSlot(board_, state_.boardFileName, boardSlot_, random_);
     if (!saved.ok)
-        dialogs_.MessageBox(MessageIcon::Exclamation,
-                            SaveErrorText(state_.boardFileName, saved.error), 1, "&OK");
+        dialogs_.MessageBox(MessageIcon::Exclamation, SaveErrorText(state_.boardFileName, saved), 1,
+                            "&OK");
 }
 
 void GameFlow::UpdateClock() {

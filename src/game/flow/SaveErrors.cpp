@@ -1,13 +1,15 @@
-// German texts for the reasons a save fails.
+// German texts for a board that cannot be saved or loaded.
 #include "SaveErrors.h"
-
-#include "AtomicFile.h"
 
 namespace rg {
 
-std::string SaveErrorText(const std::string& fileName, std::error_code error) {
-    return "Das Brett konnte nicht in \"" + fileName + "\" gesichert werden.\n" +
-           SaveFailureReason(error) + "\nDie bisherige Datei ist unverändert.";
+std::string SaveErrorText(const std::string& fileName, const FileResult& saved) {
+    return SaveFailureText("Das Brett", fileName, saved);
+}
+
+std::string LoadErrorText(const std::string& fileName, const FileResult& read) {
+    return "Das Brett konnte nicht aus \"" + fileName + "\" geladen werden.\n" +
+           FileFailureReason(read);
 }
 
 } // namespace rg

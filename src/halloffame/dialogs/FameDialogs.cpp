@@ -30,8 +30,11 @@ QPoint DialogPlace(const QWidget* owner, QSize size, QPoint offset) {
 void ShowHallOfFameDialog(QWidget* owner, HallOfFame& fame, GameState& state, Dialogs& dialogs,
                           const std::filesystem::path& file) {
     // A cleared list closes the dialog; a fresh one shows the tables as they
-    // are now, on the tab of the current difficulty again.
+    // are now, on the tab of the current difficulty again. Each shows the
+    // lists as the file holds them at that moment (with this run's unsaved
+    // changes), so entries of another program sharing the file appear.
     for (;;) {
+        RefreshHallOfFame(fame, file);
         HallOfFameDialog dialog(owner, fame, state.difficulty, dialogs, file);
         dialog.move(DialogPlace(owner, dialog.size(), kHallOfFameOffset));
         dialog.exec();
@@ -63,8 +66,8 @@ ChampionHooks ChampionHooksFor(QWidget* owner, HallOfFame& fame, GameState& stat
     };
     hooks.todayText = [] { return TodayText(); };
     hooks.saveFailed = [&dialogs, file](const FameSaveResult& saved) {
-        dialogs.MessageBox(MessageIcon::Exclamation, FameSaveErrorText(file.string(), saved.error),
-                           1, "&OK");
+        dialogs.MessageBox(MessageIcon::Exclamation, FameSaveErrorText(file.string(), saved), 1,
+                           "&OK");
     };
     return hooks;
 }

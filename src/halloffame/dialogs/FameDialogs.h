@@ -26,10 +26,11 @@ inline constexpr QPoint kChampionOffset{451, 367};
 QPoint DialogPlace(const QWidget* owner, QSize size, QPoint offset);
 
 // Runs the hall-of-fame dialog on the tab of state.difficulty until it is
-// closed. A confirmed "&Löschen" empties that tab's list, saves the file (a
-// failure is shown through dialogs) and opens a fresh dialog on the tab of
-// state.difficulty. Afterwards state.escapeConsumed is set, so the Escape
-// that may have closed the dialog does not act again in the window.
+// closed, showing the lists as the file holds them when it opens
+// (RefreshHallOfFame). A confirmed "&Löschen" empties that tab's list in the
+// file (ChangeHallOfFame; a failure is shown through dialogs) and opens a
+// fresh dialog on the tab of state.difficulty. Afterwards state.escapeConsumed is set, so the
+// Escape that may have closed the dialog does not act again in the window.
 void ShowHallOfFameDialog(QWidget* owner, HallOfFame& fame, GameState& state, Dialogs& dialogs,
                           const std::filesystem::path& file = hallOfFameFileName);
 

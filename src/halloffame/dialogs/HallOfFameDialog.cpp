@@ -113,13 +113,17 @@ void HallOfFameDialog::FillLists() {
 void HallOfFameDialog::ClearSelectedList() {
     if (dialogs_.MessageBox(MessageIcon::Question, "Wirklich löschen?", 1, "&JA|&NEIN") != 1)
         return;
-    ClearFameList(fame_, tabs_->currentIndex());
+    // Cleared in the list as the file holds it now, so entries another
+    // program made in the other lists stay.
+    FameChange clear;
+    clear.kind = FameChange::Kind::Clear;
+    clear.difficulty = tabs_->currentIndex();
     listCleared_ = true;
     accept();
-    const FameSaveResult saved = SaveHallOfFame(fame_, file_);
+    const FameSaveResult saved = ChangeHallOfFame(fame_, clear, file_);
     if (!saved.ok)
-        dialogs_.MessageBox(MessageIcon::Exclamation,
-                            FameSaveErrorText(file_.string(), saved.error), 1, "&OK");
+        dialogs_.MessageBox(MessageIcon::Exclamation, FameSaveErrorText(file_.string(), saved), 1,
+                            "&OK");
 }
 
 } // namespace rg

@@ -26,8 +26,9 @@ inline constexpr std::array<int, 4> kFameColumnTwips = {415, 3100, 1400, 1345};
 
 // The lists show the tables as they are when the dialog is built. "&OK" and
 // the close box close it. "&Löschen" asks "Wirklich löschen?"; on "&JA" the
-// list of the selected tab is emptied, the dialog closes with ListCleared()
-// set, and the tables are saved (a failed save is shown through dialogs);
+// list of the selected tab is emptied in the file as it is now
+// (ChangeHallOfFame), the dialog closes with ListCleared() set (a failed
+// save is shown through dialogs);
 // the caller then opens a fresh dialog.
 class HallOfFameDialog : public QDialog {
   public:
