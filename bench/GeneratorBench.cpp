@@ -8,6 +8,7 @@
 #include "BoardFile.h"
 #include "DiamondCells.h"
 #include "ExactSolver.h"
+#include "GameState.h"
 #include "Generator.h"
 #include "NaiveSolver.h"
 
@@ -23,8 +24,7 @@ const std::vector<rg::Board>& ShippedBoards(int difficulty) {
         for (int d = 0; d < rg::kDifficulties; ++d)
             for (int slot = 0; slot < 4; ++slot) {
                 rg::Board board;
-                rg::GameState state;
-                rg::LoadBoardSlot(board, state, data / rg::puzzleFileName[d], slot);
+                rg::LoadBoardSlot(board, data / rg::puzzleFileName[d], slot);
                 files[d].push_back(board);
             }
         return files;

@@ -44,6 +44,7 @@ class PictureHost : public rg::Host {
     void SetPointer(rg::PointerShape) override {}
     void SetClockText(const std::string&) override {}
     void Refresh() override { surface_.Flush(); }
+    void Beep() override {}
     void Quit() override {}
     double Now() override { return 0.0; }
     void StartTicker() override {}

@@ -11,6 +11,7 @@
 #include "PainterSurface.h"
 #include "Palette.h"
 #include "Panels.h"
+#include "Status.h"
 
 namespace {
 
@@ -55,9 +56,11 @@ void RedrawBoard(benchmark::State& state) {
     image.fill(rg::PaletteColor(rg::kBackground));
     rg::Board board = BoardWithMarks();
     rg::GameState game;
-    rg::PanelCounts counts;
+    rg::SettleStatus(board, game);
+    rg::DrawState shown;
+    rg::PanelsShown& counts = shown.panels;
     rg::PainterSurface surface(image);
-    rg::DrawMainScreen(surface, board, game, counts);
+    rg::DrawMainScreen(surface, game, shown);
     surface.Flush();
     int marks = 0;
     for (int grid = 1; grid <= rg::kGrids; ++grid)
@@ -70,19 +73,19 @@ void RedrawBoard(benchmark::State& state) {
                 for (int row = 1; row <= 9; ++row) {
                     const int clue = board.clueValue[grid][column][row];
                     if (clue != 0)
-                        rg::DrawClueCell(surface, board, game, grid, column, row, clue);
+                        rg::DrawClueCell(surface, game, grid, column, row, clue);
                     else
                         rg::DrawPlayerCell(surface, game, grid, column, row,
                                            board.cellValue[grid][column][row]);
                 }
-        rg::UpdateStatistics(surface, board, game, counts);
-        rg::UpdateDifficultyPanel(surface, board, game, counts);
+        rg::UpdateStatistics(surface, game, counts);
+        rg::UpdateDifficultyPanel(surface, game, counts);
         rg::DrawCandidates(surface, board, game);
         surface.Flush(); // the picture is complete and can be shown
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["marks"] = marks;
-    state.counters["clues"] = counts.clueCount;
+    state.counters["clues"] = counts.counts.clueCount;
 }
 BENCHMARK(RedrawBoard)->Name("RedrawBoard/full")->Unit(benchmark::kMillisecond);
 

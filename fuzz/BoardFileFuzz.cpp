@@ -37,9 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Start from a board that breaks nothing but is far from empty, so a
     // load that leaves parts untouched is still checked.
     for (int g = 1; g <= 9; ++g) board.cellValue[g][5][5] = static_cast<std::uint8_t>(g);
-    rg::GameState state;
-    state.timedGame = true;
-    rg::LoadBoardSlotFromBytes(board, state, file, slot);
-    if (state.timedGame || !KeepsInvariants(board)) std::abort();
+    rg::LoadBoardSlotFromBytes(board, file, slot);
+    if (!KeepsInvariants(board)) std::abort();
     return 0;
 }

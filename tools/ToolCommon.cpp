@@ -9,7 +9,6 @@
 #include <iostream>
 
 #include "BoardFile.h"
-#include "GameState.h"
 
 namespace rg::tool {
 
@@ -69,9 +68,8 @@ RandomSource MakeRandom(const std::optional<std::uint64_t>& seed) {
 }
 
 bool LoadForTool(Board& board, const std::string& file, int slot) {
-    GameState state;
     FileResult read;
-    const LoadOutcome outcome = LoadBoardSlot(board, state, file, slot, &read);
+    const LoadOutcome outcome = LoadBoardSlot(board, file, slot, &read);
     if (outcome == LoadOutcome::Missing || outcome == LoadOutcome::Unreadable) {
         ReportError("cannot read '" + file + "': " + read.error.message());
         return false;

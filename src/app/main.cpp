@@ -53,8 +53,7 @@ int ReportPuzzleFiles(const QStringList& shipped) {
         std::string clues;
         for (int slot = 0; slot < rg::kBoardSlots; ++slot) {
             rg::Board board;
-            rg::GameState state;
-            rg::LoadBoardSlot(board, state, path, slot);
+            rg::LoadBoardSlot(board, path, slot);
             const int count = rg::ClueCount(board);
             if (count == 0) status = 2;
             clues += " " + std::to_string(count);

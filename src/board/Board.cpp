@@ -69,6 +69,23 @@ void ClearSharedCopies(Board& board) {
     });
 }
 
+void MergeSharedCandidates(Board& board) {
+    ForEachSharedPair([&board](CellRef u, CellRef l) {
+        bool* upper = board.candidateFlag[u.grid][u.column][u.row];
+        bool* lower = board.candidateFlag[l.grid][l.column][l.row];
+        for (int d = 1; d <= 9; ++d)
+            if (!upper[d] || !lower[d]) upper[d] = lower[d] = false;
+    });
+}
+
+void CopySharedCandidates(Board& board) {
+    ForEachSharedPair([&board](CellRef u, CellRef l) {
+        for (int d = 1; d <= 9; ++d)
+            board.candidateFlag[l.grid][l.column][l.row][d] =
+                board.candidateFlag[u.grid][u.column][u.row][d];
+    });
+}
+
 void ResetToClues(Board& board) {
     std::fill_n(&board.candidateFlag[0][0][0][0], 10000, false);
     for (int g = 1; g <= 9; ++g)

@@ -61,6 +61,16 @@ struct CellRef {
     friend bool operator==(const CellRef&, const CellRef&) = default;
 };
 
+// One digit written into a cell, in the coordinates of the grid it was
+// found in; it stands in every copy of the cell.
+struct Placement {
+    int grid = 0;
+    int column = 0;
+    int row = 0;
+    int digit = 0;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
 // The other stored copy of a shared cell, in either direction; grid 0 when
 // the cell is not shared.
 CellRef OtherCopy(int grid, int column, int row);
@@ -76,6 +86,11 @@ void ClearSharedCopies(Board& board);
 void ResetToClues(Board& board);
 // Empties every cell, clue and candidate flag (the caller redraws).
 void ClearBoard(Board& board);
+
+// Keeps in both copies of every shared cell only the digits flagged in both.
+void MergeSharedCandidates(Board& board);
+// Copies the flags of every upper copy into its lower copy.
+void CopySharedCandidates(Board& board);
 
 // Counts over the distinct cells (each shared cell once, by its upper copy);
 // equal to the tally between ClearSharedCopies and SyncSharedBoxes whenever

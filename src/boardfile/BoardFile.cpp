@@ -96,10 +96,8 @@ FileBytes ComposeBoardFile(const FileContent* old, const Board& board, int slot,
 
 } // namespace
 
-LoadOutcome LoadBoardSlot(Board& board, GameState& state, const fs::path& file, int slot,
-                          FileResult* read) {
+LoadOutcome LoadBoardSlot(Board& board, const fs::path& file, int slot, FileResult* read) {
     CheckSlot(slot);
-    state.timedGame = false;
 
     // One byte more than a board file holds tells a longer file apart.
     FileContent content;
@@ -108,16 +106,14 @@ LoadOutcome LoadBoardSlot(Board& board, GameState& state, const fs::path& file, 
     if (result.Missing()) return LoadOutcome::Missing;
     if (!result.ok) return LoadOutcome::Unreadable;
     return LoadBoardSlotFromBytes(
-        board, state,
+        board,
         std::span(reinterpret_cast<const std::uint8_t*>(content.bytes.data()),
                   content.bytes.size()),
         slot);
 }
 
-LoadOutcome LoadBoardSlotFromBytes(Board& board, GameState& state,
-                                   std::span<const std::uint8_t> bytes, int slot) {
+LoadOutcome LoadBoardSlotFromBytes(Board& board, std::span<const std::uint8_t> bytes, int slot) {
     CheckSlot(slot);
-    state.timedGame = false;
     // Only the first 48,730 bytes matter: enough to tell a file of exactly
     // the board file's length from a longer one.
     const std::string_view read(reinterpret_cast<const char*>(bytes.data()),
@@ -130,7 +126,6 @@ LoadOutcome LoadBoardSlotFromBytes(Board& board, GameState& state,
     // blocks; with any other length the marks are left as they are.
     const bool withCandidates = read.size() == static_cast<std::size_t>(kBoardFileSize);
     if (withCandidates) {
-        state.showCandidates = false;
         std::fill_n(&board.candidateFlag[0][0][0][0], 10000, false);
         const int base = kCandidateOffset + kCandidateBlockSize * slot;
         for (int g = 1; g <= 9; ++g)

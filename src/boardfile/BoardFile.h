@@ -8,7 +8,6 @@
 
 #include "AtomicFile.h"
 #include "Board.h"
-#include "GameState.h"
 #include "RandomSource.h"
 
 namespace rg {
@@ -25,26 +24,25 @@ inline constexpr int kCandidateOffset = 8729;
 
 enum class LoadOutcome {
     Loaded,               // values and clues read; the file is not 48,729 bytes, so the
-                          // candidate marks (and showCandidates) are left as they were
+                          // candidate marks are left as they were
     LoadedWithCandidates, // values, clues and the candidate block read (a 48,729-byte file)
     Missing,              // no such file: the board is unchanged
     Unreadable,           // the file exists but cannot be read: the board is unchanged
 };
 
-// Reads slot 0..3 of the file into the board. timedGame is cleared on every
-// attempt; showCandidates is cleared when the candidate block is read.
-// Whatever the bytes, the board keeps its invariants: a byte above 9 reads as
+// Reads slot 0..3 of the file into the board and reports what it read; what
+// a read means for the running game (its timing, the marks shown) is the
+// game's to decide. Whatever the bytes, the board keeps its invariants: a byte above 9 reads as
 // 0, bytes missing from a short file read as 0, every clue cell holds its
 // clue, and the lower copies are brought in step with the upper ones.
 // A slot outside 0..3 is a caller error and throws std::out_of_range.
 // read, when given, receives the outcome of reading the file (why it is
 // Unreadable).
-LoadOutcome LoadBoardSlot(Board& board, GameState& state, const std::filesystem::path& file,
-                          int slot, FileResult* read = nullptr);
+LoadOutcome LoadBoardSlot(Board& board, const std::filesystem::path& file, int slot,
+                          FileResult* read = nullptr);
 
 // The same from the bytes of a board file already read (any length).
-LoadOutcome LoadBoardSlotFromBytes(Board& board, GameState& state,
-                                   std::span<const std::uint8_t> bytes, int slot);
+LoadOutcome LoadBoardSlotFromBytes(Board& board, std::span<const std::uint8_t> bytes, int slot);
 
 // The outcome of a save; step is "lock", "read" (the file as it is now),
 // "write" or "replace".

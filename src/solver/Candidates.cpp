@@ -1,4 +1,4 @@
-// Candidate marks from one bit mask per unit, and their merge and copy across the shared boxes.
+// Candidate marks from one bit mask per unit, merged across the shared boxes.
 #include "Candidates.h"
 
 #include <algorithm>
@@ -23,19 +23,6 @@ constexpr FlagTable MakeFlagTable() {
 }
 
 constexpr FlagTable flagTable = MakeFlagTable();
-
-// Calls action(upper flags, lower flags) for every shared cell in the
-// documented order: column offset outer, row offset inner, the twelve boxes
-// innermost.
-template <typename Action> void ForEachSharedCell(Board& board, Action action) {
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 3; ++r)
-            for (const SharedBox& box : sharedBoxes) {
-                const int upperColumn = box.upperFirstColumn == 1 ? c : c + 6;
-                action(board.candidateFlag[box.upperGrid][upperColumn][r + 6],
-                       board.candidateFlag[box.lowerGrid][upperColumn + box.columnShift][r]);
-            }
-}
 
 // The trial of d written into one stored copy passes CheckBoard exactly when
 // the board passes it with the cell empty and d is new to the cell's column,
@@ -65,10 +52,8 @@ void FillFromTrials(Board& board) {
 
 } // namespace
 
-void ComputeCandidates(Board& board, GameState& state, CandidateObserver& observer) {
+void ComputeCandidates(Board& board, const GameState& state, CandidateObserver& observer) {
     if (state.showCandidates) {
-        state.timedGame = false;
-        observer.UpdateClock();
         std::fill_n(&board.candidateFlag[0][0][0][0], 10000, false);
         FillFromTrials(board);
     }
@@ -76,22 +61,9 @@ void ComputeCandidates(Board& board, GameState& state, CandidateObserver& observ
     observer.DrawCandidates();
 }
 
-void ComputeCandidates(Board& board, GameState& state) {
+void ComputeCandidates(Board& board, const GameState& state) {
     CandidateObserver none;
     ComputeCandidates(board, state, none);
-}
-
-void MergeSharedCandidates(Board& board) {
-    ForEachSharedCell(board, [](bool* upper, bool* lower) {
-        for (int d = 1; d <= 9; ++d)
-            if (!upper[d] || !lower[d]) upper[d] = lower[d] = false;
-    });
-}
-
-void CopySharedCandidates(Board& board) {
-    ForEachSharedCell(board, [](const bool* upper, bool* lower) {
-        for (int d = 1; d <= 9; ++d) lower[d] = upper[d];
-    });
 }
 
 } // namespace rg

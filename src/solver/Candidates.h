@@ -1,4 +1,4 @@
-// Candidate marks: the automatic computation by trial, the merge and the copy across shared boxes.
+// Candidate marks: the automatic computation by trial, merged across the shared boxes.
 #pragma once
 
 #include "Board.h"
@@ -11,25 +11,16 @@ namespace rg {
 class CandidateObserver {
   public:
     virtual ~CandidateObserver() = default;
-    // The automatic computation has just cleared timedGame: the clock stops
-    // timing this game and refreshes its display.
-    virtual void UpdateClock() {}
     // candidateFlag is final: draw or erase the marks of every empty cell.
     virtual void DrawCandidates() {}
 };
 
-// With showCandidates set: clears timedGame (then UpdateClock), clears every
-// flag and sets, for every empty stored cell and digit, whether the board
-// passes the rule check with the digit written into that one copy alone;
-// a board that breaks the rule anywhere thus gets no marks. Then, also in
-// note mode (showCandidates clear), MergeSharedCandidates and DrawCandidates.
-void ComputeCandidates(Board& board, GameState& state, CandidateObserver& observer);
-void ComputeCandidates(Board& board, GameState& state);
-
-// Keeps in both copies of every shared cell only the digits flagged in both.
-void MergeSharedCandidates(Board& board);
-
-// Copies the flags of every upper copy into its lower copy.
-void CopySharedCandidates(Board& board);
+// With showCandidates set: clears every flag and sets, for every empty stored cell and digit,
+// whether the board passes the rule check with the digit written into that one copy alone; a board
+// that breaks the rule anywhere thus gets no marks. Then, also in note mode (showCandidates clear),
+// MergeSharedCandidates and DrawCandidates. It only reports; the timing of a game is ended by its
+// caller (the automatic marks disqualify a timed game).
+void ComputeCandidates(Board& board, const GameState& state, CandidateObserver& observer);
+void ComputeCandidates(Board& board, const GameState& state);
 
 } // namespace rg

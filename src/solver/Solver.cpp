@@ -63,6 +63,14 @@ SolverResult RunSolver(Board& board, GameState& state) {
     return RunSolver(board, state, none);
 }
 
+bool SolveNeedsRetry(const Board& board, const GameState& state) {
+    // All three are evaluated, in this order, whatever the earlier ones gave.
+    const bool solved = state.boardSolved;
+    const bool clean = CheckBoard(board);
+    const bool noDeadCell = CheckNoDeadCell(board);
+    return !(solved && clean) && !noDeadCell;
+}
+
 SolveOutcome SolveBoard(Board& board, GameState& state, SolverObserver& observer) {
     SolveOutcome outcome;
     const auto run = [&] {
@@ -72,10 +80,7 @@ SolveOutcome SolveBoard(Board& board, GameState& state, SolverObserver& observer
         if (!result.solved) ++outcome.alerts;
     };
     run();
-    const bool solved = state.boardSolved;
-    const bool clean = CheckBoard(board);
-    const bool noDeadCell = CheckNoDeadCell(board);
-    if (!(solved && clean) && !noDeadCell) {
+    if (SolveNeedsRetry(board, state)) {
         ResetToClues(board);
         observer.BoardReset();
         run();

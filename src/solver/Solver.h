@@ -8,18 +8,8 @@
 
 namespace rg {
 
-// One placement as the window draws it: the cell in the coordinates of the
-// grid being swept (currentGrid); the digit already stands in every copy.
-struct Placement {
-    int grid = 0;
-    int column = 0;
-    int row = 0;
-    int digit = 0;
-    friend bool operator==(const Placement&, const Placement&) = default;
-};
-
 // What the screen does during a run, in this order: RunStarted (hourglass),
-// Placed for every placement, StatusUpdated (tally, status text, beep),
+// Placed for every placement, StatusUpdated (tally, status, beep due),
 // RunEnded (the alert "Das Brett läßt sich nicht eindeutig lösen?" with the
 // button "&Schade" when not solved), the candidate hooks when showCandidates
 // is set, RunFinished (arrow). The defaults do nothing.
@@ -43,7 +33,7 @@ struct SolverResult {
 
 // Brings the shared copies in step (the upper copy wins), then runs up to 15
 // passes of sweeps; every placement writes all copies of the cell at once.
-// Afterwards: status decision (statusText, boardSolved), RunEnded, and the
+// Afterwards: status decision (status, boardSolved), RunEnded, and the
 // candidate computation when showCandidates is set. clueValue is untouched;
 // digits already on the board are never removed. A board that breaks the
 // rule anywhere gets no placement.
@@ -62,9 +52,13 @@ struct SolveOutcome {
     int placed = 0; // placements over all runs
 };
 
-// The solve command: RunSolver; then, when the board is not solved (boardSolved
-// and CheckBoard) and some empty cell admits no digit (CheckNoDeadCell fails),
-// ResetToClues (then BoardReset) and RunSolver once more.
+// Whether the solve command runs again from the clues after a run: the board
+// is not solved (boardSolved and CheckBoard) and some empty cell admits no
+// digit (CheckNoDeadCell fails).
+bool SolveNeedsRetry(const Board& board, const GameState& state);
+
+// The solve command: RunSolver; then, when SolveNeedsRetry, ResetToClues (then
+// BoardReset) and RunSolver once more.
 SolveOutcome SolveBoard(Board& board, GameState& state, SolverObserver& observer);
 SolveOutcome SolveBoard(Board& board, GameState& state);
 

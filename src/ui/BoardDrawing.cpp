@@ -23,7 +23,7 @@ std::string ValueText(int value, bool showDigits) {
 // The ground is one pixel clear of every cell line; the thick box lines in
 // columns and rows 3, 6 and 9 take one pixel more on the right and bottom
 // of a box, so the ground ends one pixel earlier there.
-void DrawCell(Surface& surface, const GameState& state, int grid, int column, int row, int value,
+void DrawCell(Surface& surface, bool showDigits, int grid, int column, int row, int value,
               int ground) {
     surface.SelectFont(kFontValue);
     const int x0 = CellInteriorX(grid, column);
@@ -36,7 +36,7 @@ void DrawCell(Surface& surface, const GameState& state, int grid, int column, in
     if (value != 0) {
         surface.SetPen(kBlack);
         surface.SetTransparentText(true);
-        if (state.showDigits) {
+        if (showDigits) {
             surface.Text(x0 + 7, y0 - 1, ValueText(value, true));
         } else {
             // The narrow "I" moves right so it stands in the middle like the wide letters.
@@ -46,6 +46,39 @@ void DrawCell(Surface& surface, const GameState& state, int grid, int column, in
     surface.SetPen(kBlack);
     surface.SetFill(kWhite);
     surface.SetTransparentText(false);
+}
+
+// Mark d of a cell: a set flag draws the mark on a white box x..x+5, a
+// clear one whitens x..x+6 (where a mark may have stood). Digits 1-3 stand
+// on the top line of the cell, 4-6 in the middle, 7-9 below. Expects font
+// code 4; leaves pen white or black, fill white, opaque text.
+void DrawMarkPlace(Surface& surface, int grid, int column, int row, int d, bool set,
+                   bool showDigits) {
+    const int x = gridOriginX[grid] + (column - 1) * kCellWidth + ((d - 1) % 3) * 8 + 3;
+    const int y = gridOriginY[grid] + (row - 1) * kCellHeight + ((d - 1) / 3) * 7 - 1;
+    surface.SetPen(kWhite);
+    surface.SetFill(kWhite);
+    if (set) {
+        surface.FilledRectangle(x, y + 2, x + 5, y + 7);
+        surface.SetPen(kBlack);
+        surface.SetTransparentText(true);
+        // The narrow "I" one pixel further right, as the cell letters do.
+        const bool narrow = !showDigits && d == 9;
+        surface.Text(narrow ? x + 1 : x, y, ValueText(d, showDigits));
+        surface.SetTransparentText(false);
+    } else {
+        surface.FilledRectangle(x, y + 2, x + 6, y + 7);
+    }
+}
+
+void EndMarks(Surface& surface) {
+    surface.SetPen(kBlack);
+    surface.SetFill(kWhite);
+    surface.SetTransparentText(false);
+}
+
+bool MarkSet(unsigned marks, int d) {
+    return ((marks >> d) & 1u) != 0;
 }
 
 } // namespace
@@ -87,18 +120,17 @@ void DrawGrid(Surface& surface, int x, int y) {
     surface.SetPen(kBlack);
 }
 
-void DrawClueCell(Surface& surface, Board& board, const GameState& state, int currentGrid,
-                  int column, int row, int value) {
+void DrawClueCell(Surface& surface, const GameState& state, int currentGrid, int column, int row,
+                  int value) {
     if (!ValidCell(currentGrid, column, row)) throw std::out_of_range("DrawClueCell: no such cell");
-    DrawCell(surface, state, currentGrid, column, row, value, kGrey);
-    board.clueValue[currentGrid][column][row] = static_cast<std::uint8_t>(value);
+    DrawCell(surface, state.showDigits, currentGrid, column, row, value, kGrey);
 }
 
 void DrawPlayerCell(Surface& surface, const GameState& state, int currentGrid, int column, int row,
                     int value) {
     if (!ValidCell(currentGrid, column, row))
         throw std::out_of_range("DrawPlayerCell: no such cell");
-    DrawCell(surface, state, currentGrid, column, row, value, kWhite);
+    DrawCell(surface, state.showDigits, currentGrid, column, row, value, kWhite);
 }
 
 void DrawCandidates(Surface& surface, const Board& board, const GameState& state) {
@@ -107,28 +139,68 @@ void DrawCandidates(Surface& surface, const Board& board, const GameState& state
         for (int row = 1; row <= 9; ++row)
             for (int grid = 1; grid <= kGrids; ++grid) {
                 if (board.cellValue[grid][column][row] != 0) continue;
-                for (int d = 1; d <= 9; ++d) {
-                    // Digits 1-3 on the top line of the cell, 4-6 in the middle, 7-9 below.
-                    const int x =
-                        gridOriginX[grid] + (column - 1) * kCellWidth + ((d - 1) % 3) * 8 + 3;
-                    const int y =
-                        gridOriginY[grid] + (row - 1) * kCellHeight + ((d - 1) / 3) * 7 - 1;
-                    surface.SetPen(kWhite);
-                    surface.SetFill(kWhite);
-                    if (board.candidateFlag[grid][column][row][d]) {
-                        surface.FilledRectangle(x, y + 2, x + 5, y + 7);
-                        surface.SetPen(kBlack);
-                        surface.SetTransparentText(true);
-                        // The narrow "I" one pixel further right, as the cell letters do.
-                        const bool narrow = !state.showDigits && d == 9;
-                        surface.Text(narrow ? x + 1 : x, y, ValueText(d, state.showDigits));
-                        surface.SetTransparentText(false);
-                    } else {
-                        surface.FilledRectangle(x, y + 2, x + 6, y + 7);
-                    }
-                }
+                for (int d = 1; d <= 9; ++d)
+                    DrawMarkPlace(surface, grid, column, row, d,
+                                  board.candidateFlag[grid][column][row][d], state.showDigits);
             }
-    surface.SetPen(kBlack);
+    EndMarks(surface);
+}
+
+CellShown CellToShow(const Board& board, const GameState& state, int grid, int column, int row) {
+    CellShown shown;
+    shown.known = true;
+    const int clue = board.clueValue[grid][column][row];
+    shown.clue = clue != 0;
+    shown.value = static_cast<std::uint8_t>(clue != 0 ? clue : board.cellValue[grid][column][row]);
+    if (board.cellValue[grid][column][row] == 0) {
+        // DrawCandidates walks columns outermost, so of the two copies of a
+        // shared cell the one with the higher column draws its marks last.
+        CellRef last{grid, column, row};
+        const CellRef other = OtherCopy(grid, column, row);
+        if (other.grid != 0 && other.column > column &&
+            board.cellValue[other.grid][other.column][other.row] == 0)
+            last = other;
+        for (int d = 1; d <= 9; ++d)
+            if (board.candidateFlag[last.grid][last.column][last.row][d])
+                shown.marks = static_cast<std::uint16_t>(shown.marks | 1u << d);
+    }
+    // An empty cell without marks looks the same with digits or letters.
+    shown.digits = shown.value == 0 && shown.marks == 0 ? true : state.showDigits;
+    return shown;
+}
+
+void DrawShownCell(Surface& surface, int grid, int column, int row, const CellShown& now,
+                   const CellShown& before) {
+    const bool marksOnly = before.known && before.value == 0 && now.value == 0 &&
+                           before.clue == now.clue && before.digits == now.digits;
+    if (!marksOnly)
+        DrawCell(surface, now.digits, grid, column, row, now.value, now.clue ? kGrey : kWhite);
+    if (now.value != 0 && !marksOnly) return;
+    // A fresh ground is white where every mark place lies, as a clear place
+    // draws it; the places are drawn all the same so that the cell looks
+    // exactly as DrawCandidates leaves it.
+    const unsigned redraw = marksOnly ? static_cast<unsigned>(now.marks ^ before.marks) : 0x3FEu;
+    surface.SelectFont(kFontMarks);
+    for (int d = 1; d <= 9; ++d)
+        if (MarkSet(redraw, d))
+            DrawMarkPlace(surface, grid, column, row, d, MarkSet(now.marks, d), now.digits);
+    EndMarks(surface);
+}
+
+void DrawNumberPad(Surface& surface, const GameState& state, int left, int top, int highlighted) {
+    surface.SelectFont(kFontPad);
+    for (int padRow = 0, k = 1; padRow < 3; ++padRow)
+        for (int padColumn = 0; padColumn < 3; ++padColumn, ++k) {
+            const int x = left + kPadSquare * padColumn, y = top + kPadSquare * padRow;
+            surface.SetPen(kBlack);
+            surface.SetFill(k == highlighted ? kGrey : kWhite);
+            surface.FilledRectangle(x, y, x + kPadSquare, y + kPadSquare);
+            surface.SetTransparentText(true);
+            if (state.showDigits)
+                surface.Text(x + 3, y + 1, ValueText(k, true));
+            else
+                surface.Text(k == 9 ? x + 6 : x + 2, y + 1, ValueText(k, false));
+        }
     surface.SetFill(kWhite);
     surface.SetTransparentText(false);
 }

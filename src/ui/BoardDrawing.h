@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Board.h"
+#include "DrawState.h"
 #include "GameState.h"
 #include "Surface.h"
 
@@ -25,12 +26,11 @@ void DrawBoardBackground(Surface& surface);
 void DrawGrid(Surface& surface, int x, int y);
 
 // Draws cell (column, row) of grid currentGrid on grey with its value
-// (digit or letter as state.showDigits says) and stores the value as the
-// cell's clue in that grid only; the other copy of a shared cell shares the
-// pixels but is brought in step by SyncSharedBoxes. Grid, column and row
-// are 1..9; anything else throws std::out_of_range (a programming error).
-void DrawClueCell(Surface& surface, Board& board, const GameState& state, int currentGrid,
-                  int column, int row, int value);
+// (digit or letter as state.showDigits says). Both copies of a shared cell
+// cover the same pixels. Grid, column and row are 1..9; anything else
+// throws std::out_of_range (a programming error).
+void DrawClueCell(Surface& surface, const GameState& state, int currentGrid, int column, int row,
+                  int value);
 
 // Draws cell (column, row) of grid currentGrid on white with its value; 0
 // draws an empty cell, which also clears any candidate marks in it. Bad
@@ -41,5 +41,20 @@ void DrawPlayerCell(Surface& surface, const GameState& state, int currentGrid, i
 // Draws (flag set) or erases (flag clear) the nine mark places of every
 // empty cell; cells holding a value are left alone.
 void DrawCandidates(Surface& surface, const Board& board, const GameState& state);
+
+// What the distinct cell whose upper copy is (grid, column, row) shows: a
+// clue on grey or the value on white, and for an empty cell the marks that
+// DrawCandidates leaves there (of a shared cell, those of the copy it draws
+// last).
+CellShown CellToShow(const Board& board, const GameState& state, int grid, int column, int row);
+
+// Draws the cell as `now` says, over a picture that shows `before`: only the
+// mark places that changed when only marks changed, else the whole cell.
+void DrawShownCell(Surface& surface, int grid, int column, int row, const CellShown& now,
+                   const CellShown& before);
+
+// The number pad with its top-left corner at (left, top): nine squares in
+// reading order, the square of `highlighted` (1..9) grey, the others white.
+void DrawNumberPad(Surface& surface, const GameState& state, int left, int top, int highlighted);
 
 } // namespace rg

@@ -46,8 +46,9 @@ inline constexpr PanelLayout helpPanel{
 inline constexpr PanelLayout clockPanel{
     {789, 187, 1023, 259}, {795, 209, 1017, 253}, "ZEITMESSUNG:", 853, 207, {795, 209, 1016, 252}};
 
-// The button bar area that the menu handling saves and restores.
-inline constexpr Rect buttonBarArea{10, 46, 324, 105};
+// The button bar's ground: saved at start-up, before any button is drawn,
+// and put back at its corner after every command to erase the buttons.
+inline constexpr Rect buttonBarArea{9, 45, 330, 106};
 
 // The six drawn buttons. The blanks belong to the captions: they set the
 // button widths (n characters after removing "_" give n * 8 + 18 pixels).
@@ -56,6 +57,14 @@ struct ButtonLayout {
     int x = 0;
     int y = 0;
 };
+
+// A button's bevel is ButtonWidth + 1 pixels wide and kButtonHeight + 1
+// high from its corner; its black outline starts one pixel left of and
+// above it. Captions are ASCII, one byte per character.
+inline constexpr int kButtonHeight = 25;
+constexpr int ButtonWidth(std::string_view caption) {
+    return (static_cast<int>(caption.size()) - 1) * 8 + 18;
+}
 
 enum ButtonIndex {
     kButtonLaden,
@@ -78,6 +87,54 @@ inline constexpr std::array<ButtonLayout, 6> buttonTable{{
 // The Abbruch place as the own-board loop draws it when left by a key:
 // bevel (218, 80)-(340, 105).
 inline constexpr std::string_view ownBoardAbortCaption = "   _Abbruch   ";
+
+// What the wide label covers beyond the button bar's ground (the board's
+// outline there): saved before the label is drawn and put back after it.
+inline constexpr Rect ownBoardAbortGround{
+    buttonBarArea.x2 + 1, buttonTable[kButtonAbbruch].y - 1,
+    buttonTable[kButtonAbbruch].x + ButtonWidth(ownBoardAbortCaption) + 1, buttonBarArea.y2};
+
+// The areas the loops test a left press against, bounds inclusive. A row
+// answers from its buttons' top edge down to one pixel below their bevel; a
+// column from its buttons' left edge to the pixel before the next column,
+// the last column up to kButtonHitRight. Abbruch answers only from
+// kAbortHitInset pixels inside its drawn button, and in the own-board loop
+// on to kOwnBoardAbortHitRight, over the board's outline.
+struct ButtonHitArea {
+    ButtonIndex button = kButtonLaden;
+    Rect area;
+};
+inline constexpr int kButtonHitRight = 328;
+inline constexpr int kAbortHitInset = 32;
+inline constexpr int kOwnBoardAbortHitRight = 376;
+
+constexpr std::array<ButtonHitArea, 6> ButtonHitAreas(bool ownBoard) {
+    std::array<ButtonHitArea, 6> areas{};
+    for (int i = 0; i < 6; ++i) {
+        const ButtonLayout& button = buttonTable[static_cast<std::size_t>(i)];
+        const bool lastColumn = i % 3 == 2;
+        const int right =
+            lastColumn ? kButtonHitRight : buttonTable[static_cast<std::size_t>(i + 1)].x - 1;
+        areas[static_cast<std::size_t>(i)] = {
+            static_cast<ButtonIndex>(i), {button.x, button.y, right, button.y + kButtonHeight + 1}};
+    }
+    Rect& abort = areas[kButtonAbbruch].area;
+    abort.x1 += kAbortHitInset;
+    if (ownBoard) abort.x2 = kOwnBoardAbortHitRight;
+    return areas;
+}
+inline constexpr std::array<ButtonHitArea, 6> playButtonHitAreas = ButtonHitAreas(false);
+inline constexpr std::array<ButtonHitArea, 6> ownBoardButtonHitAreas = ButtonHitAreas(true);
+
+constexpr bool Contains(const Rect& area, int x, int y) {
+    return x >= area.x1 && x <= area.x2 && y >= area.y1 && y <= area.y2;
+}
+
+// The number pad: 3 x 3 squares of 15 pixels from kPadOffset pixels left of
+// and above the cell's corner; it covers (left, top)-(left + 45, top + 45).
+inline constexpr int kPadSquare = 15;
+inline constexpr int kPadSize = 3 * kPadSquare;
+inline constexpr int kPadOffset = 8;
 
 // The four sunken frames in the holes of the diamond.
 inline constexpr std::array<Rect, 4> gapFrames{{

@@ -21,13 +21,35 @@ void PanelTextMode(Surface& surface, int fontCode) {
     surface.SetTransparentText(false);
 }
 
+// The nine counts " n ", digit by digit.
+void PrintCounts(Surface& surface, const GameState& state, PanelsShown& shown) {
+    PanelTextMode(surface, kFontPanel);
+    const int shift = surface.FontFallback() ? -4 : 0;
+    for (int d = 1; d <= 9; ++d)
+        surface.Text(StatisticsColumn(d) + shift, statisticsCountY,
+                     SignedNumber(state.counts.digitTally[static_cast<std::size_t>(d)]) + " ");
+    shown.counts.digitTally = state.counts.digitTally;
+}
+
 } // namespace
+
+std::string_view StatusMessage(BoardStatus status) {
+    switch (status) {
+    case BoardStatus::Conflict:
+        return statusConflictText;
+    case BoardStatus::Solved:
+        return statusSolvedText;
+    case BoardStatus::Clean:
+        break;
+    }
+    return statusCleanText;
+}
 
 std::string SignedNumber(int value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-void DrawStatisticsPanel(Surface& surface, Board& board, GameState& state, PanelCounts& counts) {
+void DrawStatisticsPanel(Surface& surface, const GameState& state, PanelsShown& shown) {
     DrawPanelFrame(surface, statisticsPanel);
     FillPanelField(surface, statisticsPanel);
     PanelTextMode(surface, kFontPanel);
@@ -51,72 +73,83 @@ void DrawStatisticsPanel(Surface& surface, Board& board, GameState& state, Panel
                  statisticsRowSeparator.y2);
     surface.Line(statisticsColumnSeparator.x1, statisticsColumnSeparator.y1,
                  statisticsColumnSeparator.x2, statisticsColumnSeparator.y2);
-    UpdateStatistics(surface, board, state, counts);
-    DrawStatusPanel(surface, board, state, counts);
+    shown.digits = state.showDigits;
+    UpdateStatistics(surface, state, shown);
+    DrawStatusPanel(surface, state, shown);
 }
 
-void UpdateStatistics(Surface& surface, Board& board, GameState& state, PanelCounts& counts) {
-    counts.digitTally = RecountDigitTally(board);
-    PanelTextMode(surface, kFontPanel);
-    const int shift = surface.FontFallback() ? -4 : 0;
-    for (int d = 1; d <= 9; ++d)
-        surface.Text(StatisticsColumn(d) + shift, statisticsCountY,
-                     SignedNumber(counts.digitTally[static_cast<std::size_t>(d)]) + " ");
-    UpdateStatus(surface, board, state, counts);
+void UpdateStatistics(Surface& surface, const GameState& state, PanelsShown& shown) {
+    PrintCounts(surface, state, shown);
+    UpdateStatus(surface, state, shown);
 }
 
-void DrawStatusPanel(Surface& surface, Board& board, GameState& state, const PanelCounts& counts) {
+void DrawStatusPanel(Surface& surface, const GameState& state, PanelsShown& shown) {
     DrawPanelFrame(surface, statusPanel);
     FillPanelField(surface, statusPanel);
-    UpdateStatus(surface, board, state, counts);
+    UpdateStatus(surface, state, shown);
 }
 
-void UpdateStatus(Surface& surface, Board& board, GameState& state, const PanelCounts& counts) {
-    const StatusDecision decision = UpdateStatusDecision(board, state, counts.digitTally);
-    if (decision.beepDue) surface.Beep();
+void UpdateStatus(Surface& surface, const GameState& state, PanelsShown& shown) {
     PanelTextMode(surface, kFontValue);
-    surface.Text(statusTextPlace.x, statusTextPlace.y, state.statusText);
+    surface.Text(statusTextPlace.x, statusTextPlace.y, StatusMessage(state.status));
+    shown.status = state.status;
 }
 
-void DrawDifficultyPanel(Surface& surface, Board& board, const GameState& state,
-                         PanelCounts& counts) {
+void DrawDifficultyPanel(Surface& surface, const GameState& state, PanelsShown& shown) {
     DrawPanelFrame(surface, difficultyPanel);
     FillPanelField(surface, difficultyPanel);
     PanelTextMode(surface, kFontPanel);
     surface.Text(clueCountLabelPlace.x, clueCountLabelPlace.y,
-                 "Vorgegebene Zahlen: " + SignedNumber(counts.clueCount));
-    UpdateDifficultyPanel(surface, board, state, counts);
+                 "Vorgegebene Zahlen: " + SignedNumber(shown.counts.clueCount));
+    UpdateDifficultyPanel(surface, state, shown);
 }
 
-void UpdateDifficultyPanel(Surface& surface, Board& board, const GameState& state,
-                           PanelCounts& counts) {
-    counts.clueCount = RecountClueCount(board);
+void UpdateDifficultyPanel(Surface& surface, const GameState& state, PanelsShown& shown) {
+    if (state.difficulty < 0 || state.difficulty > 3)
+        throw std::out_of_range("UpdateDifficultyPanel: no such difficulty");
+    const int clueCount = state.counts.clueCount;
     PanelTextMode(surface, kFontPanel);
     // In the proportional fallback font a blank is narrower than a digit:
     // three more blanks let a one-digit count's box cover a longer old count.
-    const std::string lead = surface.FontFallback() && counts.clueCount < 10 ? "   " : "";
-    surface.Text(clueCountPlace.x, clueCountPlace.y, lead + SignedNumber(counts.clueCount) + " ");
+    const std::string lead = surface.FontFallback() && clueCount < 10 ? "   " : "";
+    surface.Text(clueCountPlace.x, clueCountPlace.y, lead + SignedNumber(clueCount) + " ");
     PanelTextMode(surface, kFontValue);
-    if (state.difficulty < 0 || state.difficulty > 3)
-        throw std::out_of_range("UpdateDifficultyPanel: no such difficulty");
     surface.Text(difficultyNamePlace.x, difficultyNamePlace.y,
                  std::string(difficultyName[state.difficulty]) + "  ");
+    shown.counts.clueCount = clueCount;
+    shown.difficulty = state.difficulty;
 }
 
-void DrawHelpPanel(Surface& surface, const GameState& state) {
+void DrawHelpPanel(Surface& surface, const GameState& state, PanelsShown& shown) {
     DrawPanelFrame(surface, helpPanel);
     FillPanelField(surface, helpPanel);
-    ShowHelpText(surface, state);
+    ShowHelpText(surface, state, shown);
 }
 
-void ShowHelpText(Surface& surface, const GameState& state) {
+void ShowHelpText(Surface& surface, const GameState& state, PanelsShown& shown) {
     PanelTextMode(surface, kFontPanel);
     surface.Text(helpTextPlace.x, helpTextPlace.y, state.helpText);
+    shown.helpText = state.helpText;
 }
 
 void DrawClockPanel(Surface& surface) {
     DrawPanelFrame(surface, clockPanel);
     FillPanelField(surface, clockPanel);
+}
+
+// Printing a text again over itself leaves the same pixels (the opaque box
+// covers the old glyphs first), so skipping a text that is unchanged draws
+// the same picture as printing it again.
+void DrawPanelChanges(Surface& surface, const GameState& state, PanelsShown& shown) {
+    if (shown.digits != state.showDigits) {
+        DrawStatisticsPanel(surface, state, shown);
+    } else {
+        if (shown.counts.digitTally != state.counts.digitTally) PrintCounts(surface, state, shown);
+        if (shown.status != state.status) UpdateStatus(surface, state, shown);
+    }
+    if (shown.counts.clueCount != state.counts.clueCount || shown.difficulty != state.difficulty)
+        UpdateDifficultyPanel(surface, state, shown);
+    if (shown.helpText != state.helpText) ShowHelpText(surface, state, shown);
 }
 
 } // namespace rg

@@ -2,58 +2,63 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "Board.h"
+#include "DrawState.h"
 #include "GameState.h"
-#include "Status.h"
 #include "Surface.h"
 
 namespace rg {
 
-// The counts the panels showed last: the digit tally of the last
-// UpdateStatistics and the clue count of the last UpdateDifficultyPanel.
-struct PanelCounts {
-    DigitTallyArray digitTally{};
-    int clueCount = 0;
-};
+// The status line's texts, UTF-8, trailing blanks included.
+inline constexpr std::string_view statusConflictText = "Falsche Zahl! ";
+inline constexpr std::string_view statusCleanText = "Keine Fehler! ";
+inline constexpr std::string_view statusSolvedText = "Brett gelöst!!! ";
+
+// The text the status line shows for a status.
+std::string_view StatusMessage(BoardStatus status);
 
 // A number with its sign position: " 5", " 27", "-3".
 std::string SignedNumber(int value);
 
+// The panels read the game state and draw it; what they printed is kept in
+// `shown`. The counts and the status are decided in the core beforehand.
+
 // Frame, row labels, headings, zero counts and separator lines; then
 // UpdateStatistics and DrawStatusPanel.
-void DrawStatisticsPanel(Surface& surface, Board& board, GameState& state, PanelCounts& counts);
+void DrawStatisticsPanel(Surface& surface, const GameState& state, PanelsShown& shown);
 
-// Recounts the digit tally (each distinct cell once) and prints the nine
-// counts as " n " so a shorter count covers a longer one; then UpdateStatus.
-void UpdateStatistics(Surface& surface, Board& board, GameState& state, PanelCounts& counts);
+// Prints the nine counts of state.counts.digitTally as " n " so a shorter
+// count covers a longer one; then UpdateStatus.
+void UpdateStatistics(Surface& surface, const GameState& state, PanelsShown& shown);
 
 // Frame and white field; then UpdateStatus.
-void DrawStatusPanel(Surface& surface, Board& board, GameState& state, const PanelCounts& counts);
+void DrawStatusPanel(Surface& surface, const GameState& state, PanelsShown& shown);
 
-// Lets the status decision choose statusText and boardSolved from the
-// board and counts.digitTally, beeps once when the board breaks the rule,
-// and prints statusText in font code 20.
-void UpdateStatus(Surface& surface, Board& board, GameState& state, const PanelCounts& counts);
+// Prints the text of state.status in font code 20.
+void UpdateStatus(Surface& surface, const GameState& state, PanelsShown& shown);
 
-// Frame, white field and "Vorgegebene Zahlen: " with the count last shown;
+// Frame, white field and "Vorgegebene Zahlen: " with the count shown last;
 // then UpdateDifficultyPanel.
-void DrawDifficultyPanel(Surface& surface, Board& board, const GameState& state,
-                         PanelCounts& counts);
+void DrawDifficultyPanel(Surface& surface, const GameState& state, PanelsShown& shown);
 
-// Recounts the clues (each distinct cell once), prints the count and the
-// difficulty name; a difficulty outside 0..3 throws std::out_of_range.
-void UpdateDifficultyPanel(Surface& surface, Board& board, const GameState& state,
-                           PanelCounts& counts);
+// Prints state.counts.clueCount and the difficulty name; a difficulty
+// outside 0..3 throws std::out_of_range.
+void UpdateDifficultyPanel(Surface& surface, const GameState& state, PanelsShown& shown);
 
 // Frame and white field; then ShowHelpText.
-void DrawHelpPanel(Surface& surface, const GameState& state);
+void DrawHelpPanel(Surface& surface, const GameState& state, PanelsShown& shown);
 
 // Prints state.helpText over the previous hint (the hints are of nearly
 // equal length; the field is not cleared in between).
-void ShowHelpText(Surface& surface, const GameState& state);
+void ShowHelpText(Surface& surface, const GameState& state, PanelsShown& shown);
 
 // Frame and white field; the time is shown by the clock's own text field.
 void DrawClockPanel(Surface& surface);
+
+// Prints what differs between the panels' texts and the state: the whole
+// statistics panel when the symbol set changed, else the counts and the
+// status line; the clue count and difficulty name; the hint.
+void DrawPanelChanges(Surface& surface, const GameState& state, PanelsShown& shown);
 
 } // namespace rg

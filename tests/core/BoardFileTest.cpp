@@ -163,8 +163,6 @@ class BoardFileTest : public ::testing::Test {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         file = dir / "brett.rgt";
-        state.timedGame = true;
-        state.showCandidates = true;
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -180,7 +178,6 @@ class BoardFileTest : public ::testing::Test {
 
     fs::path dir;
     fs::path file;
-    GameState state;
 };
 
 TEST_F(BoardFileTest, EverySlotRoundTripsAllBytesAndCandidates) {
@@ -190,12 +187,9 @@ TEST_F(BoardFileTest, EverySlotRoundTripsAllBytesAndCandidates) {
         SCOPED_TRACE(s);
         const Board saved = SampleBoard(10 + s);
         Board loaded = DirtyBoard();
-        state.timedGame = state.showCandidates = true;
-        EXPECT_EQ(LoadBoardSlot(loaded, state, file, s), LoadOutcome::LoadedWithCandidates);
+        EXPECT_EQ(LoadBoardSlot(loaded, file, s), LoadOutcome::LoadedWithCandidates);
         ExpectSameCells(loaded, saved);
         ExpectSameCandidates(loaded, CandidatesOnBoard(saved));
-        EXPECT_FALSE(state.showCandidates);
-        EXPECT_FALSE(state.timedGame);
     }
 }
 
@@ -211,7 +205,7 @@ TEST_F(BoardFileTest, SaveIntoMissingFileCreatesFullFileWithOtherSlotsEmpty) {
         SCOPED_TRACE(s);
         ExpectSlotEmpty(bytes, s);
         Board loaded = DirtyBoard();
-        EXPECT_EQ(LoadBoardSlot(loaded, state, file, s), LoadOutcome::LoadedWithCandidates);
+        EXPECT_EQ(LoadBoardSlot(loaded, file, s), LoadOutcome::LoadedWithCandidates);
         ExpectSameCells(loaded, Board{});
         ExpectSameCandidates(loaded, Board{});
     }
@@ -269,12 +263,9 @@ TEST_F(BoardFileTest, OtherLengthsLoadWithoutCandidatesAndSaveAfresh) {
 
         for (int s = 0; s < 4; ++s) {
             Board loaded = DirtyBoard();
-            state.timedGame = state.showCandidates = true;
-            EXPECT_EQ(LoadBoardSlot(loaded, state, file, s), LoadOutcome::Loaded);
+            EXPECT_EQ(LoadBoardSlot(loaded, file, s), LoadOutcome::Loaded);
             ExpectSameCells(loaded, SampleBoard(10 + s));
             ExpectSameCandidates(loaded, DirtyBoard());
-            EXPECT_TRUE(state.showCandidates);
-            EXPECT_FALSE(state.timedGame);
         }
 
         const Board board = SampleBoard(8);
@@ -304,7 +295,7 @@ TEST_F(BoardFileTest, DiskOrderHasGridFastestThenColumnThenRow) {
     WriteBytes(file, bytes);
 
     Board loaded = DirtyBoard();
-    ASSERT_EQ(LoadBoardSlot(loaded, state, file, 3), LoadOutcome::LoadedWithCandidates);
+    ASSERT_EQ(LoadBoardSlot(loaded, file, 3), LoadOutcome::LoadedWithCandidates);
     Board expected;
     expected.cellValue[4][2][5] = 7;
     expected.cellValue[6][5][2] = 9; // a clue cell holds its clue
@@ -367,7 +358,7 @@ TEST_F(BoardFileTest, DamagedBytesLoadIntoAConsistentBoard) {
         for (const auto& [offset, byte] : damage.bytes) bytes[offset] = byte;
         WriteBytes(file, bytes);
         Board loaded = DirtyBoard();
-        ASSERT_EQ(LoadBoardSlot(loaded, state, file, 0), LoadOutcome::LoadedWithCandidates);
+        ASSERT_EQ(LoadBoardSlot(loaded, file, 0), LoadOutcome::LoadedWithCandidates);
         ExpectInvariants(loaded);
         for (const CellExpectation& cell : damage.cells) {
             EXPECT_EQ(loaded.cellValue[cell.grid][cell.column][cell.row], cell.value)
@@ -393,8 +384,7 @@ TEST_F(BoardFileTest, ShortFilesReadMissingBytesAsZero) {
             return offset < static_cast<int>(bytes.size()) ? bytes[offset] : std::uint8_t{0};
         };
         Board loaded = DirtyBoard();
-        state.showCandidates = true;
-        ASSERT_EQ(LoadBoardSlot(loaded, state, file, slot), LoadOutcome::Loaded);
+        ASSERT_EQ(LoadBoardSlot(loaded, file, slot), LoadOutcome::Loaded);
         for (int g = 0; g <= 9; ++g)
             for (int c = 0; c <= 9; ++c)
                 for (int r = 0; r <= 9; ++r) {
@@ -410,7 +400,6 @@ TEST_F(BoardFileTest, ShortFilesReadMissingBytesAsZero) {
                 }
         ExpectInvariants(loaded);
         ExpectSameCandidates(loaded, DirtyBoard());
-        EXPECT_TRUE(state.showCandidates);
     }
 }
 
@@ -425,12 +414,9 @@ TEST_F(BoardFileTest, MissingOrUnreadableFileLeavesBoardUnchanged) {
     for (const auto& [path, outcome] : cases) {
         SCOPED_TRACE(path);
         Board board = SampleBoard(2);
-        state.timedGame = state.showCandidates = true;
-        EXPECT_EQ(LoadBoardSlot(board, state, path, 1), outcome);
+        EXPECT_EQ(LoadBoardSlot(board, path, 1), outcome);
         ExpectSameCells(board, SampleBoard(2));
         ExpectSameCandidates(board, SampleBoard(2));
-        EXPECT_FALSE(state.timedGame);
-        EXPECT_TRUE(state.showCandidates);
     }
 }
 
@@ -498,7 +484,7 @@ TEST_F(BoardFileTest, SaveThroughLinkReplacesTheLinkedFile) {
     ASSERT_TRUE(SaveBoardSlot(SampleBoard(20), link, 1, random).ok);
     EXPECT_TRUE(fs::is_symlink(link));
     Board loaded;
-    EXPECT_EQ(LoadBoardSlot(loaded, state, file, 1), LoadOutcome::LoadedWithCandidates);
+    EXPECT_EQ(LoadBoardSlot(loaded, file, 1), LoadOutcome::LoadedWithCandidates);
     ExpectSameCells(loaded, SampleBoard(20));
 }
 
@@ -520,7 +506,7 @@ TEST_F(BoardFileTest, SlotsSavedAtOnceAreAllKept) {
     for (const SaveResult& result : results) EXPECT_EQ(fixtures::Describe(result), "ok");
     for (int slot = 0; slot < 4; ++slot) {
         Board loaded;
-        ASSERT_EQ(LoadBoardSlot(loaded, state, file, slot), LoadOutcome::LoadedWithCandidates);
+        ASSERT_EQ(LoadBoardSlot(loaded, file, slot), LoadOutcome::LoadedWithCandidates);
         ExpectSameCells(loaded, SampleBoard(static_cast<std::uint64_t>(100 * slot + kRounds - 1)));
     }
     std::vector<fs::path> left;
@@ -565,7 +551,7 @@ TEST_F(BoardFileTest, PermissionsAreKept) {
         if (k.expected == "ok") {
             EXPECT_EQ(*outcome, "ok|");
             Board loaded;
-            EXPECT_EQ(LoadBoardSlot(loaded, state, file, 2), LoadOutcome::LoadedWithCandidates);
+            EXPECT_EQ(LoadBoardSlot(loaded, file, 2), LoadOutcome::LoadedWithCandidates);
             ExpectSameCells(loaded, SampleBoard(30));
         } else {
             EXPECT_EQ(*outcome,
@@ -610,7 +596,7 @@ TEST_F(BoardFileTest, SlotOutsideZeroToThreeIsRejected) {
     Board board;
     RandomSource random(1);
     for (int slot : {-1, 4}) {
-        EXPECT_THROW(LoadBoardSlot(board, state, file, slot), std::out_of_range);
+        EXPECT_THROW(LoadBoardSlot(board, file, slot), std::out_of_range);
         EXPECT_THROW(SaveBoardSlot(board, file, slot, random), std::out_of_range);
     }
     EXPECT_FALSE(fs::exists(file));

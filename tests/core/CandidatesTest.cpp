@@ -20,7 +20,6 @@ using fixtures::SetBoth;
 
 struct Hooks : CandidateObserver {
     std::vector<std::string> calls;
-    void UpdateClock() override { calls.push_back("clock"); }
     void DrawCandidates() override { calls.push_back("draw"); }
 };
 
@@ -86,7 +85,8 @@ TEST(Candidates, ConflictAnywhereLeavesNoMarkAnywhere) {
     EXPECT_EQ(FlagCount(board), 0);
 }
 
-TEST(Candidates, AutomaticModeEndsTheTimingNoteModeOnlyMerges) {
+// The computation only reports: ending a timed game is the caller's rule.
+TEST(Candidates, AutomaticModeComputesNoteModeOnlyMergesNeitherEndsTheTiming) {
     const Board start = fixtures::PuzzleFrom(fixtures::ShuffledSolvedBoard(6), 50, 6);
     {
         Board board = start;
@@ -95,8 +95,8 @@ TEST(Candidates, AutomaticModeEndsTheTimingNoteModeOnlyMerges) {
         state.timedGame = true;
         Hooks hooks;
         ComputeCandidates(board, state, hooks);
-        EXPECT_FALSE(state.timedGame);
-        EXPECT_EQ(hooks.calls, (std::vector<std::string>{"clock", "draw"}));
+        EXPECT_TRUE(state.timedGame);
+        EXPECT_EQ(hooks.calls, (std::vector<std::string>{"draw"}));
         EXPECT_GT(FlagCount(board), 0);
     }
     {

@@ -43,7 +43,6 @@ class RecordingPage : public Surface {
     int TextWidth(std::string_view utf8) override { return static_cast<int>(utf8.size()); }
     std::unique_ptr<Picture> SavePicture(int, int, int, int) override { return nullptr; }
     void PutPicture(const Picture&, int, int) override {}
-    void Beep() override {}
 
     std::vector<Drawn> Of(Drawn::Kind kind) const {
         std::vector<Drawn> found;

@@ -35,8 +35,7 @@ const std::vector<std::vector<Shipped>>& AllShipped() {
         for (int d = 0; d < kDifficulties; ++d)
             for (int slot = 0; slot < 4; ++slot) {
                 Shipped s;
-                GameState state;
-                if (LoadBoardSlot(s.board, state, PuzzleFile(d), slot) !=
+                if (LoadBoardSlot(s.board, PuzzleFile(d), slot) !=
                     LoadOutcome::LoadedWithCandidates)
                     ADD_FAILURE() << PuzzleFile(d) << " slot " << slot << " not read";
                 s.properties = InspectPuzzle(s.board);

@@ -35,7 +35,6 @@ struct Recorder : SolverObserver {
         status = decision;
     }
     void RunEnded(bool solved) override { events.push_back(solved ? "solved" : "alert"); }
-    void UpdateClock() override { events.push_back("clock"); }
     void DrawCandidates() override { events.push_back("candidates"); }
     void RunFinished() override { events.push_back("finished"); }
     void BoardReset() override { events.push_back("reset"); }
@@ -106,13 +105,13 @@ TEST(Solver, FastRunEqualsLiteralRunOnEveryKindOfBoard) {
                 EXPECT_EQ(f.placed, l.placed);
                 EXPECT_EQ(f.passes, l.passes);
                 EXPECT_EQ(f.solved, l.solved);
-                EXPECT_EQ(fastState.statusText, literalState.statusText);
+                EXPECT_EQ(fastState.status, literalState.status);
                 EXPECT_EQ(fastState.boardSolved, literalState.boardSolved);
                 EXPECT_EQ(fastState.timedGame, literalState.timedGame);
                 if (family.kind == BoardKind::Conflict) {
                     EXPECT_EQ(f.placed, 0);
                     EXPECT_EQ(f.passes, 1);
-                    EXPECT_EQ(fastState.statusText, "Falsche Zahl! ");
+                    EXPECT_EQ(fastState.status, BoardStatus::Conflict);
                 }
                 ++boards;
                 placements += f.placed;
@@ -253,7 +252,7 @@ TEST(Solver, AlreadySolvedBoardPlacesNothingAndRaisesNoAlert) {
     EXPECT_EQ(result.passes, 1);
     EXPECT_TRUE(result.solved);
     EXPECT_EQ(fixtures::Digest(board), before);
-    EXPECT_EQ(state.statusText, "Brett gelöst!!! ");
+    EXPECT_EQ(state.status, BoardStatus::Solved);
     EXPECT_TRUE(state.boardSolved);
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"started", "status", "solved", "finished"}));
@@ -319,7 +318,7 @@ TEST(Solver, TwoEqualDigitsInARowStopAfterTheFirstPass) {
     EXPECT_EQ(result.passes, 1);
     EXPECT_FALSE(result.solved);
     EXPECT_EQ(fixtures::Digest(board), before);
-    EXPECT_EQ(state.statusText, "Falsche Zahl! ");
+    EXPECT_EQ(state.status, BoardStatus::Conflict);
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"started", "status+beep", "alert", "finished"}));
 }
@@ -344,7 +343,7 @@ TEST(Solver, TwoCellsWithTheSameTwoDigitsAloneStopAfterOnePass) {
     EXPECT_FALSE(result.solved);
     EXPECT_EQ(recorder.events.back(), "finished");
     EXPECT_EQ(recorder.events[recorder.events.size() - 2], "alert");
-    EXPECT_EQ(state.statusText, "Keine Fehler! ");
+    EXPECT_EQ(state.status, BoardStatus::Clean);
     EXPECT_EQ(fixtures::Digest(board), before);
 }
 

@@ -1,4 +1,4 @@
-// The status decision: tally over distinct cells, clue count, solved flag, status text, beep.
+// The status decision: tally over distinct cells, clue count, solved flag, status, beep.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,7 @@ namespace {
 
 using fixtures::SetBoth;
 
-TEST(Status, TextSolvedFlagAndBeepForEachKindOfBoard) {
+TEST(Status, StatusSolvedFlagAndBeepForEachKindOfBoard) {
     const Board solved = fixtures::ShuffledSolvedBoard(14);
     // A full board with every digit 69 times whose grid 5 has two cells of
     // row 5 exchanged: its columns now repeat digits.
@@ -27,24 +27,33 @@ TEST(Status, TextSolvedFlagAndBeepForEachKindOfBoard) {
     struct Case {
         const char* name;
         Board board;
-        const char* text;
+        BoardStatus status;
         bool boardSolved, beep;
     };
     for (const Case& k :
-         {Case{"empty", Board{}, "Keine Fehler! ", false, false},
-          Case{"solved", solved, "Brett gelöst!!! ", true, false},
-          Case{"full with conflict", swapped, "Falsche Zahl! ", true, true},
-          Case{"partial", partial, "Keine Fehler! ", false, false},
-          Case{"partial with conflict", partialConflict, "Falsche Zahl! ", false, true}}) {
+         {Case{"empty", Board{}, BoardStatus::Clean, false, false},
+          Case{"solved", solved, BoardStatus::Solved, true, false},
+          Case{"full with conflict", swapped, BoardStatus::Conflict, true, true},
+          Case{"partial", partial, BoardStatus::Clean, false, false},
+          Case{"partial with conflict", partialConflict, BoardStatus::Conflict, false, true}}) {
         SCOPED_TRACE(k.name);
         Board board = k.board;
         GameState state;
         state.boardSolved = !k.boardSolved;
         const StatusDecision decision = UpdateStatisticsDecision(board, state);
-        EXPECT_EQ(state.statusText, k.text);
+        EXPECT_EQ(state.status, k.status);
+        EXPECT_EQ(decision.status, k.status);
         EXPECT_EQ(state.boardSolved, k.boardSolved);
         EXPECT_EQ(decision.beepDue, k.beep);
-        EXPECT_EQ(StatusSaysSolved(state), std::string(k.text) == "Brett gelöst!!! ");
+        EXPECT_EQ(StatusSaysSolved(state), k.status == BoardStatus::Solved);
+        // The settled decision after a move agrees, with both counts.
+        GameState settled;
+        Board again = k.board;
+        SettleStatus(again, settled);
+        EXPECT_EQ(settled.status, k.status);
+        EXPECT_EQ(settled.boardSolved, k.boardSolved);
+        EXPECT_EQ(settled.counts.digitTally, DigitTally(again));
+        EXPECT_EQ(settled.counts.clueCount, ClueCount(again));
     }
 }
 
@@ -75,7 +84,7 @@ TEST(Status, RecountsBringTheLowerCopiesInStep) {
     GameState state;
     UpdateStatisticsDecision(board, state);
     EXPECT_TRUE(fixtures::SharedCopiesEqual(board));
-    EXPECT_EQ(state.statusText, "Keine Fehler! ");
+    EXPECT_EQ(state.status, BoardStatus::Clean);
 }
 
 TEST(Status, StatusAloneUsesTheTallyItIsGiven) {
@@ -85,10 +94,10 @@ TEST(Status, StatusAloneUsesTheTallyItIsGiven) {
     DigitTallyArray stale{};
     UpdateStatusDecision(solved, state, stale);
     EXPECT_FALSE(state.boardSolved);
-    EXPECT_EQ(state.statusText, "Keine Fehler! ");
+    EXPECT_EQ(state.status, BoardStatus::Clean);
     UpdateStatusDecision(solved, state, RecountDigitTally(solved));
     EXPECT_TRUE(state.boardSolved);
-    EXPECT_EQ(state.statusText, "Brett gelöst!!! ");
+    EXPECT_EQ(state.status, BoardStatus::Solved);
 }
 
 } // namespace

@@ -204,18 +204,17 @@ class BoardDrawingTest : public QObject {
 
     // Clue cells of every column and row of grid 5: grey ground with a glyph
     // exactly on x0..x0+26-e, y0..y0+20-f (e, f = 1 in columns and rows 3,
-    // 6, 9), every line around it untouched; the clue is stored in grid 5
-    // only.
+    // 6, 9), every line around it untouched. Drawing stores nothing: the
+    // board is not handed to it.
     void ClueGroundKeepsClearOfTheLines() {
         const QImage before = Background();
         QImage image = before;
-        Board board;
         GameState state;
         {
             PainterSurface surface(image);
             for (int column = 1; column <= 9; ++column)
                 for (int row = 1; row <= 9; ++row)
-                    DrawClueCell(surface, board, state, 5, column, row, (column + row) % 9 + 1);
+                    DrawClueCell(surface, state, 5, column, row, (column + row) % 9 + 1);
         }
         const int gx = gridOriginX[5], gy = gridOriginY[5];
         auto groundOf = [](int column, int row) {
@@ -230,7 +229,6 @@ class BoardDrawingTest : public QObject {
                 QVERIFY(Is(image, ground.x2, ground.y1, kGrey));
                 QVERIFY(DarkPixels(image, ground) > 10);
                 QCOMPARE(PixelsOf(image, ground, kWhite), 0);
-                QCOMPARE(int(board.clueValue[5][column][row]), (column + row) % 9 + 1);
             }
         // Outside the grounds (the cell, box and frame lines) nothing changed.
         QString firstChange;
@@ -244,9 +242,6 @@ class BoardDrawingTest : public QObject {
                     firstChange = QString("(%1, %2)").arg(x - gx).arg(y - gy);
             }
         QVERIFY2(firstChange.isEmpty(), qPrintable("changed at " + firstChange));
-        // Only grid 5 got the clues; its shared copies are brought in step elsewhere.
-        QCOMPARE(int(board.clueValue[2][7][7]), 0);
-        QCOMPARE(int(board.cellValue[5][1][1]), 0);
     }
 
     // Player cells: white ground, the value drawn, nothing stored; value 0
@@ -294,8 +289,7 @@ class BoardDrawingTest : public QObject {
             RecordingSurface surface;
             GameState state;
             state.showDigits = c.showDigits;
-            Board board;
-            DrawClueCell(surface, board, state, 3, 4, 5, c.value);
+            DrawClueCell(surface, state, 3, 4, 5, c.value);
             DrawPlayerCell(surface, state, 3, 4, 5, c.value);
             const TextCall expected{CellInteriorX(3, 4) + c.dx,
                                     CellInteriorY(3, 5) - 1,
@@ -312,9 +306,7 @@ class BoardDrawingTest : public QObject {
         RecordingSurface empty;
         DrawPlayerCell(empty, GameState{}, 1, 1, 1, 0);
         QVERIFY(empty.texts.empty());
-        Board board;
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range,
-                                 DrawClueCell(empty, board, GameState{}, 10, 1, 1, 5));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, DrawClueCell(empty, GameState{}, 10, 1, 1, 5));
     }
 
     // In pixels: the letter "I" of a value stands 6 pixels, that of a mark

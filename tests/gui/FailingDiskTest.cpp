@@ -360,12 +360,11 @@ class FailingDiskTest : public QObject {
         QCOMPARE(game.dialogs.slotQuestions.size(), std::size_t(3));
         QCOMPARE(game.dialogs.asked.size(), std::size_t(2)); // no new message
         Board reread;
-        GameState readState;
-        QVERIFY(LoadBoardSlot(reread, readState, kBoardFile.toStdString(), 0) ==
+        QVERIFY(LoadBoardSlot(reread, kBoardFile.toStdString(), 0) ==
                 LoadOutcome::LoadedWithCandidates);
         QCOMPARE(fixtures::Digest(reread), board);
         if (failure != Failure::Directory) {
-            QVERIFY(LoadBoardSlot(reread, readState, kBoardFile.toStdString(), 1) ==
+            QVERIFY(LoadBoardSlot(reread, kBoardFile.toStdString(), 1) ==
                     LoadOutcome::LoadedWithCandidates);
             QCOMPARE(fixtures::Digest(reread), fixtures::Digest(previous));
         }

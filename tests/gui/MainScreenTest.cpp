@@ -6,6 +6,7 @@
 #include "Buttons.h"
 #include "MainScreen.h"
 #include "Panels.h"
+#include "Status.h"
 #include "UiTestSupport.h"
 
 namespace rg {
@@ -23,25 +24,24 @@ class MainScreenTest : public QObject {
         QImage image = BlankPicture();
         Board board = SampleBoard();
         GameState state;
-        PanelCounts counts;
-        int beeps = 0;
+        DrawState shown;
+        SettleStatus(board, state);
         {
-            PainterSurface surface(image, [&beeps] { ++beeps; });
-            DrawMainScreen(surface, board, state, counts);
-            DrawHelpPanel(surface, state);
+            PainterSurface surface(image);
+            DrawMainScreen(surface, state, shown);
+            DrawHelpPanel(surface, state, shown.panels);
             DrawButtonBar(surface);
             DrawAllCells(surface, board, state);
-            UpdateStatistics(surface, board, state, counts);
-            UpdateDifficultyPanel(surface, board, state, counts);
+            UpdateStatistics(surface, state, shown.panels);
+            UpdateDifficultyPanel(surface, state, shown.panels);
             DrawCandidates(surface, board, state);
         }
         const QByteArray preview = qgetenv("RG_UI_PREVIEW");
         if (!preview.isEmpty()) QVERIFY(image.save(QString::fromLocal8Bit(preview)));
 
-        QCOMPARE(beeps, 0); // the sample board has no conflict
-        QCOMPARE(state.statusText, std::string("Keine Fehler! "));
-        QCOMPARE(counts.clueCount, ClueCount(board));
-        QCOMPARE(counts.digitTally, DigitTally(board));
+        QVERIFY(state.status == BoardStatus::Clean); // the sample board has no conflict
+        QCOMPARE(shown.panels.counts.clueCount, ClueCount(board));
+        QCOMPARE(shown.panels.counts.digitTally, DigitTally(board));
         // Nothing outside the picture's parts is touched: the corners above
         // the panels and right of the board keep the background.
         for (const auto& [x, y] : {std::pair{1020, 5}, {700, 40}, {5, 5}, {1020, 400}, {5, 745}})

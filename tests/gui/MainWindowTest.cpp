@@ -8,6 +8,7 @@
 #include "BoardFixtures.h"
 #include "GameHarness.h"
 #include "Palette.h"
+#include "Panels.h"
 #include "RuleCheck.h"
 #include "WindowPlacement.h"
 
@@ -215,7 +216,8 @@ class MainWindowTest : public QObject {
         Game game;
         QCOMPARE(QString::fromStdString(game.state.helpText),
                  QStringLiteral("Bitte Menupunkt auswählen!"));
-        QCOMPARE(QString::fromStdString(game.state.statusText), QStringLiteral("Keine Fehler! "));
+        QCOMPARE(QString::fromStdString(std::string(StatusMessage(game.state.status))),
+                 QStringLiteral("Keine Fehler! "));
         // Board outline: white highlight, black shadow; grid lines; a red frame.
         QCOMPARE(game.Pixel(400, 0), PaletteColor(kWhite));
         QCOMPARE(game.Pixel(614, 60), PaletteColor(kBlack));
@@ -278,7 +280,8 @@ class MainWindowTest : public QObject {
         game.board = fixtures::PuzzleFrom(fixtures::PatternSolvedBoard(), 70, 5);
         game.flow->RedrawBoard();
         game.window.MenuAction(22)->trigger();
-        QCOMPARE(QString::fromStdString(game.state.statusText), QStringLiteral("Brett gelöst!!! "));
+        QCOMPARE(QString::fromStdString(std::string(StatusMessage(game.state.status))),
+                 QStringLiteral("Brett gelöst!!! "));
         QVERIFY(game.dialogs.asked.empty());
         QCOMPARE(DigitTally(game.board)[0], 0);
         // Every open cell now shows a digit on white.

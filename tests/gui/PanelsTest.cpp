@@ -8,6 +8,7 @@
 #include "Frames.h"
 #include "MainScreen.h"
 #include "Panels.h"
+#include "Status.h"
 #include "UiTestSupport.h"
 
 namespace rg {
@@ -135,11 +136,12 @@ class PanelsTest : public QObject {
         QImage image = BlankPicture();
         Board board;
         GameState state;
-        PanelCounts counts;
+        SettleStatus(board, state);
+        DrawState shown;
         {
             PainterSurface surface(image);
-            DrawMainScreen(surface, board, state, counts);
-            DrawHelpPanel(surface, state);
+            DrawMainScreen(surface, state, shown);
+            DrawHelpPanel(surface, state, shown.panels);
         }
         for (const Case& c : cases) {
             const int midY = (c.outer.y1 + c.outer.y2) / 2;
@@ -195,23 +197,26 @@ class PanelsTest : public QObject {
             bool fallback;
             std::function<void(Surface&)> draw;
             std::vector<TextCall> expected;
-            int beeps;
         };
+        // The status and counts are decided in the core before the panels
+        // draw them.
         const auto statistics = [](bool showDigits, Board board) {
             return [showDigits, board](Surface& surface) mutable {
                 GameState state;
                 state.showDigits = showDigits;
-                PanelCounts counts;
-                DrawStatisticsPanel(surface, board, state, counts);
+                SettleStatus(board, state);
+                PanelsShown shown;
+                DrawStatisticsPanel(surface, state, shown);
             };
         };
         const auto difficulty = [](int level, Board board, int lastCount) {
             return [level, board, lastCount](Surface& surface) mutable {
                 GameState state;
                 state.difficulty = level;
-                PanelCounts counts;
-                counts.clueCount = lastCount;
-                DrawDifficultyPanel(surface, board, state, counts);
+                SettleStatus(board, state);
+                PanelsShown shown;
+                shown.counts.clueCount = lastCount;
+                DrawDifficultyPanel(surface, state, shown);
             };
         };
         Board sharedFour;
@@ -232,89 +237,79 @@ class PanelsTest : public QObject {
               {161, 701, " 1 ", kFontPanel, kBlack, false},
               {281, 701, " 0 ", kFontPanel, kBlack, false},
               {846, 501, "STATUSMELDUNG:", kFontTitle, kWhite, true},
-              clean},
-             0},
+              clean}},
             {"statistics, letters",
              false,
              statistics(false, Board{}),
              {{26, 681, "Ziffer", kFontPanel, kBlack, false},
               {97, 681, "A", kFontPanel, kBlack, false},
               {265, 681, "H", kFontPanel, kBlack, false},
-              {289, 681, "I", kFontPanel, kBlack, false}},
-             0},
+              {289, 681, "I", kFontPanel, kBlack, false}}},
             {"statistics, digits, fallback",
              true,
              statistics(true, sharedFour),
              {{89, 681, "1", kFontPanel, kBlack, false},
               {281, 681, "9", kFontPanel, kBlack, false},
               {85, 701, " 0 ", kFontPanel, kBlack, false},
-              {157, 701, " 1 ", kFontPanel, kBlack, false}},
-             0},
+              {157, 701, " 1 ", kFontPanel, kBlack, false}}},
             {"statistics, letters, fallback",
              true,
              statistics(false, Board{}),
              {{89, 681, "A", kFontPanel, kBlack, false},
               {257, 681, "H", kFontPanel, kBlack, false},
-              {285, 681, "I", kFontPanel, kBlack, false}},
-             0},
+              {285, 681, "I", kFontPanel, kBlack, false}}},
             {"statistics of a solved board",
              false,
              statistics(true, fixtures::PlayerFilledFrom(fixtures::PatternSolvedBoard(), 100, 1)),
              {{89, 701, " 69 ", kFontPanel, kBlack, false},
               {281, 701, " 69 ", kFontPanel, kBlack, false},
-              {826, 526, "Brett gelöst!!! ", kFontValue, kBlack, false}},
-             0},
-            // The status is printed twice, by the recount and by the status panel.
+              {826, 526, "Brett gelöst!!! ", kFontValue, kBlack, false}}},
+            // The status is printed twice, by the recount and by the status panel;
+            // the beeps are the game flow's.
             {"statistics of a full board with a conflict",
              false,
              statistics(true, FullBoardWithConflict()),
              {{89, 701, " 69 ", kFontPanel, kBlack, false},
-              {826, 526, "Falsche Zahl! ", kFontValue, kBlack, false}},
-             2},
+              {826, 526, "Falsche Zahl! ", kFontValue, kBlack, false}}},
             {"difficulty",
              false,
              difficulty(0, BoardWithClues(27), 0),
              {{827, 584, "SCHWIERIGKEITSGRAD:", kFontTitle, kWhite, true},
               {817, 608, "Vorgegebene Zahlen:  0", kFontPanel, kBlack, false},
               {977, 607, " 27 ", kFontPanel, kBlack, false},
-              {857, 621, " Leicht   ", kFontValue, kBlack, false}},
-             0},
+              {857, 621, " Leicht   ", kFontValue, kBlack, false}}},
             {"difficulty, one-digit count",
              false,
              difficulty(2, BoardWithClues(5), 27),
              {{817, 608, "Vorgegebene Zahlen:  27", kFontPanel, kBlack, false},
               {977, 607, " 5 ", kFontPanel, kBlack, false},
-              {857, 621, "Schwer   ", kFontValue, kBlack, false}},
-             0},
+              {857, 621, "Schwer   ", kFontValue, kBlack, false}}},
             {"difficulty, one-digit count, fallback",
              true,
              difficulty(3, BoardWithClues(5), 0),
              {{977, 607, "    5 ", kFontPanel, kBlack, false},
-              {857, 621, "Extrem   ", kFontValue, kBlack, false}},
-             0},
+              {857, 621, "Extrem   ", kFontValue, kBlack, false}}},
             {"difficulty, two-digit count, fallback",
              true,
              difficulty(1, BoardWithClues(12), 0),
              {{977, 607, " 12 ", kFontPanel, kBlack, false},
-              {857, 621, " Mittel   ", kFontValue, kBlack, false}},
-             0},
+              {857, 621, " Mittel   ", kFontValue, kBlack, false}}},
             {"help",
              false,
              [](Surface& surface) {
                  GameState state;
                  state.helpText = "Rechte Taste löscht Feld!";
-                 DrawHelpPanel(surface, state);
+                 PanelsShown shown;
+                 DrawHelpPanel(surface, state, shown);
              },
              {{853, 675, "HILFEFENSTER:", kFontTitle, kWhite, true},
               {852, 674, "HILFEFENSTER:", kFontTitle, kBlack, true},
-              {803, 708, "Rechte Taste löscht Feld!", kFontPanel, kBlack, false}},
-             0},
+              {803, 708, "Rechte Taste löscht Feld!", kFontPanel, kBlack, false}}},
             {"clock",
              false,
              [](Surface& surface) { DrawClockPanel(surface); },
              {{853, 193, "ZEITMESSUNG:", kFontTitle, kWhite, true},
-              {852, 192, "ZEITMESSUNG:", kFontTitle, kBlack, true}},
-             0},
+              {852, 192, "ZEITMESSUNG:", kFontTitle, kBlack, true}}},
         };
         for (const Case& c : cases) {
             RecordingSurface surface(c.fallback);
@@ -322,7 +317,6 @@ class PanelsTest : public QObject {
             for (const TextCall& wanted : c.expected)
                 QVERIFY2(Contains(surface.texts, wanted),
                          qPrintable(QString("%1: no %2").arg(c.name, Describe(wanted))));
-            QVERIFY2(surface.beeps == c.beeps, c.name);
         }
         // The clock panel has no text in its field.
         RecordingSurface clock;
@@ -330,8 +324,8 @@ class PanelsTest : public QObject {
         QCOMPARE(clock.texts.size(), std::size_t(2));
     }
 
-    // The status line shows the text the status decision chose and beeps
-    // once per update on a board that breaks the rule.
+    // The status line shows the text of the status the core decided; the
+    // decision asks for one beep per update on a board that breaks the rule.
     void StatusLineShowsTheDecisionAndBeepsOnConflict() {
         struct Case {
             const char* name;
@@ -351,17 +345,17 @@ class PanelsTest : public QObject {
             QImage image = BlankPicture();
             Board board = c.board;
             GameState state;
-            PanelCounts counts;
-            int beeps = 0;
+            const StatusDecision decision = UpdateStatisticsDecision(board, state);
+            PanelsShown shown;
             {
-                PainterSurface surface(image, [&beeps] { ++beeps; });
+                PainterSurface surface(image);
                 FillPanelField(surface, statusPanel);
-                UpdateStatistics(surface, board, state, counts);
+                UpdateStatistics(surface, state, shown);
             }
-            QVERIFY2(state.statusText == c.text, c.name);
+            QVERIFY2(StatusMessage(state.status) == c.text, c.name);
             QVERIFY2(state.boardSolved == c.solved, c.name);
-            QVERIFY2(beeps == c.beeps, c.name);
-            QVERIFY2(counts.digitTally == DigitTally(board), c.name);
+            QVERIFY2((decision.beepDue ? 1 : 0) == c.beeps, c.name);
+            QVERIFY2(shown.counts.digitTally == DigitTally(board), c.name);
             QVERIFY2(DarkPixels(image, {826, 526, 1010, 550}) > 40, c.name);
         }
     }

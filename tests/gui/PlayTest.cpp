@@ -19,6 +19,7 @@
 #include "GameHarness.h"
 #include "Layout.h"
 #include "Palette.h"
+#include "Panels.h"
 #include "RuleCheck.h"
 #include "Solver.h"
 #include "Status.h"
@@ -148,8 +149,7 @@ const Board& Solved() {
 const Board& Puzzle() {
     static const Board puzzle = [] {
         Board board;
-        GameState state;
-        LoadBoardSlot(board, state, std::filesystem::path(RG_DATA_DIR) / "leicht.rgt", 0);
+        LoadBoardSlot(board, std::filesystem::path(RG_DATA_DIR) / "leicht.rgt", 0);
         return board;
     }();
     return puzzle;
@@ -359,7 +359,7 @@ class PlayTest : public QObject {
                 QVERIFY(game.flow->Tick());
                 QCOMPARE(game.window.ClockText(), std::string(" 00:03:07"));
                 QCOMPARE(game.flow->CurrentMode(), Mode::Playing);
-                QCOMPARE(QString::fromStdString(game.state.statusText),
+                QCOMPARE(QString::fromStdString(std::string(StatusMessage(game.state.status))),
                          QStringLiteral("Keine Fehler! "));
                 game.now = 1187.4;
             }
@@ -376,7 +376,8 @@ class PlayTest : public QObject {
             }
         }
 
-        QCOMPARE(QString::fromStdString(game.state.statusText), QStringLiteral("Brett gelöst!!! "));
+        QCOMPARE(QString::fromStdString(std::string(StatusMessage(game.state.status))),
+                 QStringLiteral("Brett gelöst!!! "));
         QCOMPARE(fixtures::Digest(game.board), fixtures::Digest(solution));
         QCOMPARE(counters.champions.size(), std::size_t(1));
         const ChampionCall& finish = counters.champions.front();
@@ -618,7 +619,7 @@ class PlayTest : public QObject {
                     changed += after.pixel(x, y) != before.pixel(x, y);
         QCOMPARE(changed, 0);
         QVERIFY(InkInCell(game, upper) > 10);
-        QCOMPARE(game.state.statusText, std::string(statusCleanText));
+        QCOMPARE(StatusMessage(game.state.status), statusCleanText);
     }
 
     // The right button: on a filled player cell it erases without a pad; on
@@ -717,7 +718,8 @@ class PlayTest : public QObject {
         game.Key(Qt::Key_O);
         QVERIFY(game.state.armedKey.empty());
         QCOMPARE(DigitTally(game.board)[0], 0);
-        QCOMPARE(QString::fromStdString(game.state.statusText), QStringLiteral("Brett gelöst!!! "));
+        QCOMPARE(QString::fromStdString(std::string(StatusMessage(game.state.status))),
+                 QStringLiteral("Brett gelöst!!! "));
         QVERIFY(!game.state.timedGame);
         QCOMPARE(game.window.ClockText(), std::string(" 99:99:99"));
         QCOMPARE(game.flow->CurrentMode(), Mode::Playing);
@@ -943,7 +945,8 @@ class PlayTest : public QObject {
             TypeInto(game, cell, static_cast<char>('0' + ValueOf(Solved(), cell)));
             QCOMPARE(ClueOf(game.board, cell), 0);
         }
-        QCOMPARE(QString::fromStdString(game.state.statusText), QStringLiteral("Brett gelöst!!! "));
+        QCOMPARE(QString::fromStdString(std::string(StatusMessage(game.state.status))),
+                 QStringLiteral("Brett gelöst!!! "));
         QCOMPARE(game.flow->CurrentMode(), Mode::Playing);
         QVERIFY(counters.champions.empty());
         QVERIFY(game.state.finishTime.empty());
@@ -1021,9 +1024,7 @@ class PlayTest : public QObject {
         QCOMPARE(game.dialogs.slotQuestions.back(), std::make_pair(false, 2));
         QVERIFY(AllButtonsReleased(game));
         Board reread;
-        GameState readState;
-        QVERIFY(LoadBoardSlot(reread, readState, "brett.rgt", 0) ==
-                LoadOutcome::LoadedWithCandidates);
+        QVERIFY(LoadBoardSlot(reread, "brett.rgt", 0) == LoadOutcome::LoadedWithCandidates);
         QCOMPARE(fixtures::Digest(reread), changed);
 
         // The menu: save into slot 3 and play on; load it in a timed game

@@ -66,6 +66,7 @@ class SoakHost : public Host {
     void SetPointer(PointerShape shape) override { window_.SetPointer(shape); }
     void SetClockText(const std::string& text) override { window_.SetClockText(text); }
     void Refresh() override { window_.Refresh(); }
+    void Beep() override { window_.Beep(); }
     // The soak always answers "Spiel beenden?" with NEIN; a quit is a fault
     // and is only counted, so the window stays for the report.
     void Quit() override { ++quits; }

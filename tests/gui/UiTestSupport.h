@@ -1,4 +1,5 @@
-// Drawing-test helpers: blank picture, pixel probes, a sample board, a text-recording surface.
+// Drawing-test helpers: blank picture, pixel probes, a sample board; the text-recording surface
+// lives in the Qt-free test support.
 #pragma once
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include "Layout.h"
 #include "PainterSurface.h"
 #include "Palette.h"
+#include "RecordingSurface.h"
 #include "Surface.h"
 
 namespace rg::uitest {
@@ -106,65 +108,17 @@ inline Board SampleBoard() {
 }
 
 // The cells of the redraw: clues on grey, the rest on white, grid by grid.
-inline void DrawAllCells(Surface& surface, Board& board, const GameState& state) {
+inline void DrawAllCells(Surface& surface, const Board& board, const GameState& state) {
     for (int grid = 1; grid <= kGrids; ++grid)
         for (int column = 1; column <= 9; ++column)
             for (int row = 1; row <= 9; ++row) {
                 const int clue = board.clueValue[grid][column][row];
                 if (clue != 0)
-                    DrawClueCell(surface, board, state, grid, column, row, clue);
+                    DrawClueCell(surface, state, grid, column, row, clue);
                 else
                     DrawPlayerCell(surface, state, grid, column, row,
                                    board.cellValue[grid][column][row]);
             }
 }
-
-// One Text call as the drawing procedures made it.
-struct TextCall {
-    int x = 0;
-    int y = 0;
-    std::string text;
-    int fontCode = 0;
-    int pen = 0;
-    bool transparent = false;
-    friend bool operator==(const TextCall&, const TextCall&) = default;
-};
-
-// A surface that draws nothing and records every text with its drawing
-// state; the fallback fonts can be switched on to reach their variants.
-class RecordingSurface : public Surface {
-  public:
-    explicit RecordingSurface(bool fallback = false) : fallback_(fallback) {}
-
-    std::vector<TextCall> texts;
-    int beeps = 0;
-
-    bool FontFallback() const override { return fallback_; }
-    void Line(int, int, int, int) override {}
-    void Rectangle(int, int, int, int) override {}
-    void FilledRectangle(int, int, int, int) override {}
-    void Text(int x, int y, std::string_view utf8) override {
-        texts.push_back(
-            {x, y, std::string(utf8), State().fontCode, State().pen, State().transparentText});
-    }
-    int TextWidth(std::string_view utf8) override { return 8 * static_cast<int>(utf8.size()); }
-    std::unique_ptr<Picture> SavePicture(int, int, int, int) override { return nullptr; }
-    void PutPicture(const Picture&, int, int) override {}
-    void Beep() override { ++beeps; }
-
-    // The recorded texts at (x, y), in drawing order.
-    std::vector<TextCall> At(int x, int y) const {
-        std::vector<TextCall> found;
-        for (const TextCall& call : texts)
-            if (call.x == x && call.y == y) found.push_back(call);
-        return found;
-    }
-
-  protected:
-    void FontSelected(int) override {}
-
-  private:
-    bool fallback_;
-};
 
 } // namespace rg::uitest

@@ -112,7 +112,7 @@ SolverResult RunSolver(Board& board, GameState& state, SolverObserver& observer,
     observer.RunStarted();
     SolverResult result = literal::RunSolverPasses(board, observer, check);
     observer.StatusUpdated(UpdateStatisticsDecision(board, state));
-    result.solved = state.statusText.starts_with('B');
+    result.solved = state.status == BoardStatus::Solved;
     observer.RunEnded(result.solved);
     if (state.showCandidates) literal::ComputeCandidates(board, state, observer, check);
     observer.RunFinished();
@@ -143,8 +143,6 @@ SolveOutcome SolveBoard(Board& board, GameState& state, SolverObserver& observer
 void ComputeCandidates(Board& board, GameState& state, CandidateObserver& observer,
                        BoardCheck check) {
     if (state.showCandidates) {
-        state.timedGame = false;
-        observer.UpdateClock();
         std::fill_n(&board.candidateFlag[0][0][0][0], 10000, false);
         for (int column = 1; column <= 9; ++column)
             for (int row = 1; row <= 9; ++row)

@@ -23,8 +23,7 @@ void Save(const Board& board, const std::string& file, int slot) {
 
 Board Load(const std::string& file, int slot) {
     Board board;
-    GameState state;
-    LoadBoardSlot(board, state, file, slot);
+    LoadBoardSlot(board, file, slot);
     return board;
 }
 

@@ -8,6 +8,7 @@
 #include "BoardFile.h"
 #include "BoardFixtures.h"
 #include "Candidates.h"
+#include "Panels.h"
 #include "Solver.h"
 #include "SolverBoards.h"
 #include "ToolFixture.h"
@@ -24,8 +25,7 @@ void Save(const Board& board, const std::string& file, int slot) {
 
 Board Load(const std::string& file, int slot) {
     Board board;
-    GameState state;
-    EXPECT_EQ(LoadBoardSlot(board, state, file, slot), LoadOutcome::LoadedWithCandidates);
+    EXPECT_EQ(LoadBoardSlot(board, file, slot), LoadOutcome::LoadedWithCandidates);
     return board;
 }
 
@@ -75,7 +75,7 @@ TEST_F(SolverToolTest, SolvePrintsPlacementsStatusAndAlerts) {
             placed = outcome.placed;
             alerts = outcome.alerts;
         }
-        EXPECT_EQ(run.out, Output(placed, state.statusText, alerts));
+        EXPECT_EQ(run.out, Output(placed, std::string(StatusMessage(state.status)), alerts));
     }
     // The cases themselves: what the lines say for each kind of board.
     Save(solvable, Path("in.rgt"), 0);

@@ -134,9 +134,8 @@ TEST_F(ToolTest, ShuffleWritesTheSlotAndKeepsTheOthers) {
     ASSERT_EQ(first.size(), 48729u);
 
     Board shuffled, kept;
-    GameState state;
-    LoadBoardSlot(shuffled, state, Path("out.rgt"), 3);
-    LoadBoardSlot(kept, state, Path("out.rgt"), 0);
+    LoadBoardSlot(shuffled, Path("out.rgt"), 3);
+    LoadBoardSlot(kept, Path("out.rgt"), 0);
     EXPECT_EQ(fixtures::Digest(kept), fixtures::Digest(other));
     EXPECT_NE(fixtures::Digest(shuffled), fixtures::Digest(puzzle));
     EXPECT_TRUE(CheckBoard(shuffled));
@@ -151,7 +150,7 @@ TEST_F(ToolTest, ShuffleWritesTheSlotAndKeepsTheOthers) {
                   .status,
               0);
     Board asymmetric;
-    LoadBoardSlot(asymmetric, state, Path("out2.rgt"), 3);
+    LoadBoardSlot(asymmetric, Path("out2.rgt"), 3);
     EXPECT_NE(fixtures::Digest(asymmetric), fixtures::Digest(shuffled));
 }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Candidates.h"
+#include "Panels.h"
 #include "Solver.h"
 
 namespace rg::tool {
@@ -27,8 +28,8 @@ int SolveCommand(const Arguments& args) {
         placed = result.placed;
         alerts = result.solved ? 0 : 1;
     }
-    std::cout << "placed: " << placed << "\nstatus: " << state.statusText << "\nalerts: " << alerts
-              << "\n";
+    std::cout << "placed: " << placed << "\nstatus: " << StatusMessage(state.status)
+              << "\nalerts: " << alerts << "\n";
     if (!options.out) return kOk;
     RandomSource random = MakeRandom(std::nullopt);
     return SaveForTool(board, *options.out, *options.outSlot, random) ? kOk : kFileError;

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "Session.h"
+
 namespace rg {
 
 std::string TwoDigits(long n) {
@@ -49,7 +51,7 @@ void UpdateClock(GameState& state, ClockState& clock, double now, const ClockHoo
         const std::string finalText = FinalTimeText(clock);
         hooks.show(finalText);
         state.finishTime = finalText;
-        state.timedGame = false;
+        EndTiming(state);
         if (hooks.checkForChampion) hooks.checkForChampion();
         hooks.show(kClockIdle);
         return;

@@ -1,10 +1,27 @@
-// The flags and texts of the one running game, shared by the game flow, the board files and the
-// panels.
+// The flags, texts and board status of the one running game, shared by the game flow, the panels
+// and the printout.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace rg {
+
+// clean: no digit repeats in a unit; conflict: some unit repeats a digit;
+// solved: every digit stands exactly 69 times and no unit repeats one. The
+// status line's texts are chosen from it when it is drawn.
+enum class BoardStatus { Clean, Conflict, Solved };
+
+// digitTally[d]: distinct cells (shared boxes counted once) holding digit d;
+// index 0 counts the empty cells.
+using DigitTallyArray = std::array<int, 10>;
+
+// The counts the panels show: the digit tally and the distinct clue cells.
+struct PanelCounts {
+    DigitTallyArray digitTally{};
+    int clueCount = 0;
+    friend bool operator==(const PanelCounts&, const PanelCounts&) = default;
+};
 
 // Texts are UTF-8. The initial values are the defaults of every start.
 struct GameState {
@@ -21,7 +38,8 @@ struct GameState {
     double gameStartTime = 0.0;  // clock reading in seconds at the start of a timed game
     std::string finishTime;      // "X" at a new game; the final time text at a finish
     std::string boardFileName;   // the board file that the next read or write uses
-    std::string statusText;      // the status message last shown
+    BoardStatus status = BoardStatus::Clean; // decided after every change of the board
+    PanelCounts counts;                      // digit tally and clue count of that decision
     std::string helpText = "Bitte Menupunkt auswählen!";
 };
 

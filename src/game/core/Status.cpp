@@ -1,9 +1,23 @@
-// Digit tally, clue count and the choice of the status text, decided without drawing.
+// Digit tally, clue count and the status of the board, decided without drawing.
 #include "Status.h"
 
+#include "GameState.h"
 #include "RuleCheck.h"
 
 namespace rg {
+namespace {
+
+// boardSolved from the tally, the status from it and the rule check.
+void Decide(GameState& state, const DigitTallyArray& digitTally, bool clean) {
+    state.boardSolved = true;
+    for (int d = 1; d <= 9; ++d)
+        if (digitTally[static_cast<std::size_t>(d)] != kSolvedDigitCount) state.boardSolved = false;
+    state.status = !clean              ? BoardStatus::Conflict
+                   : state.boardSolved ? BoardStatus::Solved
+                                       : BoardStatus::Clean;
+}
+
+} // namespace
 
 // The count-each-cell-once pattern (ClearSharedCopies, tally, SyncSharedBoxes)
 // ends with the lower copies restored from the upper ones and counts each
@@ -23,26 +37,30 @@ int RecountClueCount(Board& board) {
 
 StatusDecision UpdateStatusDecision(Board& board, GameState& state,
                                     const DigitTallyArray& digitTally) {
-    StatusDecision decision;
-    decision.digitTally = digitTally;
     SyncSharedBoxes(board);
     const bool clean = CheckBoard(board);
-    state.statusText = clean ? statusCleanText : statusConflictText;
-    decision.beepDue = !clean;
-    state.boardSolved = true;
-    for (int d = 1; d <= 9; ++d)
-        if (digitTally[d] != kSolvedDigitCount) state.boardSolved = false;
-    if (state.boardSolved && clean) state.statusText = statusSolvedText;
-    return decision;
+    Decide(state, digitTally, clean);
+    return {digitTally, state.status, !clean};
 }
 
 StatusDecision UpdateStatisticsDecision(Board& board, GameState& state) {
-    const DigitTallyArray tally = RecountDigitTally(board);
-    return UpdateStatusDecision(board, state, tally);
+    state.counts.digitTally = RecountDigitTally(board);
+    return UpdateStatusDecision(board, state, state.counts.digitTally);
+}
+
+void SettleStatus(Board& board, GameState& state) {
+    SyncSharedBoxes(board);
+    DecideStatus(board, state);
+}
+
+void DecideStatus(const Board& board, GameState& state) {
+    state.counts.digitTally = DigitTally(board);
+    state.counts.clueCount = ClueCount(board);
+    Decide(state, state.counts.digitTally, CheckBoard(board));
 }
 
 bool StatusSaysSolved(const GameState& state) {
-    return state.statusText == statusSolvedText;
+    return state.status == BoardStatus::Solved;
 }
 
 } // namespace rg

@@ -1,27 +1,17 @@
-// The deciding half of the statistics, status and clue-count panels (tally, texts, solved flag).
+// The status of the board, decided after every change: digit tally, clue count, solved flag and
+// whether the board is clean, breaks the rule or is solved.
 #pragma once
-
-#include <array>
-#include <string_view>
 
 #include "Board.h"
 #include "GameState.h"
 
 namespace rg {
 
-// The three status messages, UTF-8, trailing blanks included.
-inline constexpr std::string_view statusConflictText = "Falsche Zahl! ";
-inline constexpr std::string_view statusCleanText = "Keine Fehler! ";
-inline constexpr std::string_view statusSolvedText = "Brett gelöst!!! ";
-
-// digitTally[d]: distinct cells (shared boxes counted once) holding digit d;
-// index 0 counts the empty cells.
-using DigitTallyArray = std::array<int, 10>;
-
-// What the status line has to show after a decision.
+// One status decision.
 struct StatusDecision {
-    DigitTallyArray digitTally{}; // the tally the decision was based on
-    bool beepDue = false;         // the board breaks the rule: sound the default beep once
+    DigitTallyArray digitTally{};            // the tally the decision was based on
+    BoardStatus status = BoardStatus::Clean; // what the status line shows
+    bool beepDue = false;                    // the board breaks the rule: the beep is due
 };
 
 // Recounts the tally by the count-each-cell-once pattern (ClearSharedCopies,
@@ -32,18 +22,25 @@ DigitTallyArray RecountDigitTally(Board& board);
 // Recounts the distinct clue cells by the same pattern.
 int RecountClueCount(Board& board);
 
-// Brings the shared copies in step, then chooses statusText: "Falsche Zahl! "
-// on a rule conflict (beep due), else "Keine Fehler! ", and "Brett gelöst!!! "
-// when every digit stands exactly 69 times and the board has no conflict.
-// boardSolved is set when every digit of digitTally is 69, conflict or not.
+// Brings the shared copies in step, then decides the status from the board
+// and the tally given: conflict when a unit repeats a digit, solved when
+// every digit of digitTally is 69 and none repeats, else clean. boardSolved
+// is set when every digit of digitTally is 69, conflict or not.
 StatusDecision UpdateStatusDecision(Board& board, GameState& state,
                                     const DigitTallyArray& digitTally);
 
-// The tally recount followed by the status decision, as after every change
-// of cell values.
+// The tally recount (kept in state.counts) followed by the status decision.
 StatusDecision UpdateStatisticsDecision(Board& board, GameState& state);
 
-// True when statusText is the solved text (the test the game loops make).
+// What every change of the board ends with: the shared copies in step, the
+// digit tally and clue count recounted, the status decided.
+void SettleStatus(Board& board, GameState& state);
+
+// The same decision on the board as it stands, without touching it (the
+// copies are expected in step).
+void DecideStatus(const Board& board, GameState& state);
+
+// True when the status is solved (the test the play loop makes).
 bool StatusSaysSolved(const GameState& state);
 
 } // namespace rg

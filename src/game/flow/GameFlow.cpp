@@ -1,17 +1,15 @@
-// Start-up drawing, menu dispatch with its common steps, and the commands of the menu.
+// Start-up drawing, menu dispatch with its common steps, the commands of the menu, and the one way
+// a change reaches board and picture: a move committed, then what changed drawn.
 #include "GameFlow.h"
-
-#include <algorithm>
 
 #include "BoardDrawing.h"
 #include "BoardFile.h"
-#include "Buttons.h"
 #include "Candidates.h"
 #include "MainScreen.h"
-#include "Menu.h"
 #include "Palette.h"
+#include "Panels.h"
 #include "SaveErrors.h"
-#include "ScreenObserver.h"
+#include "Session.h"
 #include "Shuffle.h"
 #include "Solver.h"
 
@@ -20,19 +18,86 @@ namespace rg {
 GameFlow::GameFlow(Board& board, GameState& state, Surface& surface, Dialogs& dialogs, Host& host,
                    RandomSource& random, FlowServices services)
     : board_(board), state_(state), surface_(surface), dialogs_(dialogs), host_(host),
-      random_(random), services_(std::move(services)),
-      observer_(std::make_unique<ScreenObserver>(*this)) {
+      random_(random), services_(std::move(services)) {
     if (!services_.puzzlePath) services_.puzzlePath = [](const std::string& name) { return name; };
 }
 
 GameFlow::~GameFlow() = default;
 
+MoveResult GameFlow::Commit(const Move& move) {
+    return Reported(move, ApplyMove(board_, state_, move));
+}
+
+MoveResult GameFlow::Reported(const Move& move, MoveResult result) {
+    if (services_.moveApplied) services_.moveApplied(move, result);
+    return result;
+}
+
+// What changed since the picture was last drawn: the cells (not while the
+// number pad covers the board) and the panel texts.
+void GameFlow::Show() {
+    if (pad_.open)
+        DrawPanelChanges(surface_, state_, shown_.panels);
+    else
+        DrawChanges(surface_, board_, state_, shown_);
+    host_.Refresh();
+}
+
+// The panel texts alone (the hint, the difficulty and clue count), as the
+// flow shows them between the steps of a command.
+void GameFlow::ShowPanels() {
+    DrawPanelChanges(surface_, state_, shown_.panels);
+    host_.Refresh();
+}
+
+// After a change of values the statistics and status are shown, and a board
+// that breaks the rule beeps.
+void GameFlow::ShowStatus() {
+    Show();
+    if (state_.status == BoardStatus::Conflict) host_.Beep();
+}
+
+// The whole board as the redraw shows it: the marks computed first when they
+// are shown automatically, then every change drawn, the status with it.
+void GameFlow::RedrawWholeBoard() {
+    if (state_.showCandidates) ComputeMarks();
+    ShowStatus();
+}
+
+void GameFlow::RedrawBoard() {
+    // A board set from outside the flow: its copies in step and its status
+    // decided, and nothing on the picture taken as known.
+    SettleStatus(board_, state_);
+    shown_.ForgetCells();
+    RedrawWholeBoard();
+}
+
+// The automatic marks: a game that shows them is no longer timed.
+void GameFlow::ComputeMarks() {
+    EndTiming(state_);
+    UpdateClock();
+    auto computed = std::make_shared<Board>(board_);
+    ComputeCandidates(*computed, state_);
+    Commit(SetMarksMove{std::move(computed)});
+}
+
+// After the player's own marks changed: computed again when shown
+// automatically, else the two copies of every shared cell merged.
+void GameFlow::CandidateRefresh() {
+    if (state_.showCandidates)
+        ComputeMarks();
+    else
+        Commit(MergeMarksMove{});
+}
+
 void GameFlow::StartUp() {
     state_ = GameState{};
+    SettleStatus(board_, state_);
     UpdateMenuChecks();
     // The button bar's ground, taken while the window shows only its
     // background; every command puts it back to erase the buttons.
-    buttonBarImage_ = surface_.SavePicture(9, 45, 330, 106);
+    buttonBarImage_ = surface_.SavePicture(buttonBarArea.x1, buttonBarArea.y1, buttonBarArea.x2,
+                                           buttonBarArea.y2);
     state_.helpText = kHelpChooseMenu;
     surface_.SetPen(kBlack);
     surface_.SetFill(kBlue);
@@ -42,8 +107,8 @@ void GameFlow::StartUp() {
     // drawn by plain copying.
     surface_.SetRasterOp(RasterOp::Copy);
     surface_.SetTransparentText(true);
-    DrawMainScreen(surface_, board_, state_, counts_);
-    DrawHelpPanel(surface_, state_);
+    DrawMainScreen(surface_, state_, shown_);
+    DrawHelpPanel(surface_, state_, shown_.panels);
     // The clock label is a control lying over the clock panel, so it shows
     // on top of the panel's white field.
     host_.SetClockText(kClockIdle);
@@ -52,102 +117,121 @@ void GameFlow::StartUp() {
 }
 
 void GameFlow::MenuEvent(int id) {
+    if (const std::optional<Command> command = CommandFromId(id)) MenuEvent(*command);
+}
+
+void GameFlow::MenuEvent(Command command) {
     if (mode_ != Mode::Idle) return; // the menu is locked while a loop runs
     state_.escapeConsumed = false;
     host_.SetMenuEnabled(false);
-    static constexpr int kCellCommands[] = {8, 10, 11, 20, 21, 22, 24, 25};
-    if (std::find(std::begin(kCellCommands), std::end(kCellCommands), id) !=
-        std::end(kCellCommands)) {
+    if (AsksForCell(command)) {
         state_.helpText = kHelpClickCell;
-        DrawHelpPanel(surface_, state_);
-        host_.Refresh();
+        ShowPanels();
     }
     if (services_.beforeMenuCommand) services_.beforeMenuCommand();
-    if (id == 99) {
+    if (command == Command::ConfirmQuit) {
         if (ConfirmQuit()) return; // the program ends at once
     } else {
-        Dispatch(id);
+        Dispatch(command);
     }
     if (mode_ == Mode::Idle) FinishCommand();
 }
 
-void GameFlow::Dispatch(int id) {
-    switch (id) {
-    case 8:
+void GameFlow::Dispatch(Command command) {
+    switch (command) {
+    case Command::StartNewGame:
         StartNewGame(true);
         break;
-    case 10:
+    case Command::ContinueGame:
         EnterLoop(Mode::Playing);
         break;
-    case 11:
+    case Command::EnterOwnBoard:
         state_.ownBoardMode = true;
         EnterLoop(Mode::OwnBoard);
         break;
-    case 12:
+    case Command::PrintNewGame:
         StartNewGame(false);
         break;
-    case 20:
+    case Command::LoadSavedBoard:
         state_.boardFileName = savedBoardFileName;
         ShowLoadBoardDialog();
-        UpdateDifficultyPanel(surface_, board_, state_, counts_);
+        ShowPanels(); // the difficulty and clue count of the board read
         EnterLoop(Mode::Playing);
         break;
-    case 21:
+    case Command::SaveBoard:
         ShowSaveBoardDialog();
         EnterLoop(Mode::Playing);
         break;
-    case 22:
-        SolveBoard(board_, state_, *observer_);
+    case Command::SolveBoard:
+        SolveWithRetry();
         break;
-    case 24:
-        ShuffleBoard(board_, state_.keepSymmetry, random_);
-        RedrawBoard();
-        UpdateStatistics(surface_, board_, state_, counts_);
+    case Command::MixBoard:
+        ShuffleBoard();
+        RedrawWholeBoard();
         break;
-    case 25:
-        ResetToClues(board_);
+    case Command::RestartGame:
+        Commit(RestartMove{});
         EnterLoop(Mode::Playing);
         break;
-    case 26:
-        ClearBoard(board_);
-        RedrawBoard();
+    case Command::ClearBoard:
+        Commit(ClearBoardMove{});
+        RedrawWholeBoard();
         break;
-    case 27:
+    case Command::PrintBoard:
         if (services_.printBoard) services_.printBoard();
         break;
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-        state_.difficulty = id - 30;
+    case Command::ChooseLeicht:
+    case Command::ChooseMittel:
+    case Command::ChooseSchwer:
+    case Command::ChooseExtrem:
+        Commit(SetOptionMove{GameOption::Difficulty,
+                             CommandId(command) - CommandId(Command::ChooseLeicht)});
         break;
-    case 40:
-    case 41:
-        state_.showDigits = id == 40;
+    case Command::UseDigits:
+    case Command::UseLetters:
+        Commit(SetOptionMove{GameOption::ShowDigits, command == Command::UseDigits ? 1 : 0});
         UpdateMenuChecks();
-        RedrawBoard();
-        DrawStatisticsPanel(surface_, board_, state_, counts_);
+        // Every value and mark, the statistics' labels and headings in the
+        // new symbols.
+        RedrawWholeBoard();
         break;
-    case 44:
-        state_.showCandidates = !state_.showCandidates;
-        std::fill_n(&board_.candidateFlag[0][0][0][0], 10000, false);
-        RedrawBoard();
+    case Command::ToggleCandidates:
+        Commit(ToggleCandidatesMove{});
+        RedrawWholeBoard();
         break;
-    case 45:
-        state_.keepSymmetry = !state_.keepSymmetry;
+    case Command::ToggleSymmetry:
+        Commit(SetOptionMove{GameOption::KeepSymmetry, state_.keepSymmetry ? 0 : 1});
         break;
-    case 50:
+    case Command::ShowHallOfFame:
         if (services_.showHallOfFame) services_.showHallOfFame();
         break;
-    case 60:
+    case Command::ShowInstructions:
         if (services_.showInstructions) services_.showInstructions();
         break;
-    case 1:
+    case Command::ShowAbout:
         if (services_.showAbout) services_.showAbout();
         break;
-    default:
+    case Command::ConfirmQuit:
+        ConfirmQuit();
         break;
     }
+}
+
+// Reads a slot of a board file. Every attempt ends the timing of the
+// running game; a board that was read replaces the board as one move.
+LoadOutcome GameFlow::ReadBoardSlot(const std::string& path, int slot, FileResult* read) {
+    EndTiming(state_);
+    auto loaded = std::make_shared<Board>(board_);
+    const LoadOutcome outcome = LoadBoardSlot(*loaded, path, slot, read);
+    if (outcome == LoadOutcome::Loaded || outcome == LoadOutcome::LoadedWithCandidates)
+        Commit(LoadMove{std::move(loaded), outcome == LoadOutcome::LoadedWithCandidates});
+    return outcome;
+}
+
+void GameFlow::ShuffleBoard() {
+    auto shuffled = std::make_shared<Board>(board_);
+    rg::ShuffleBoard(*shuffled, state_.keepSymmetry, random_);
+    Commit(ShuffleMove{std::move(shuffled)});
 }
 
 // A new game (timed) or a new game for printing (untimed): a random slot of
@@ -155,20 +239,17 @@ void GameFlow::Dispatch(int id) {
 void GameFlow::StartNewGame(bool timed) {
     state_.boardFileName = puzzleFileName[state_.difficulty];
     const int slot = random_.Random(4);
-    LoadBoardSlot(board_, state_, services_.puzzlePath(state_.boardFileName), slot);
-    UpdateDifficultyPanel(surface_, board_, state_, counts_);
+    ReadBoardSlot(services_.puzzlePath(state_.boardFileName), slot, nullptr);
+    ShowPanels(); // the difficulty and clue count
     if (timed) {
-        state_.timedGame = true;
-        state_.gameStartTime = host_.Now();
-        state_.finishing = false;
-        state_.finishTime = "X";
+        StartTiming(state_, host_.Now());
         clock_ = ClockState{};
         UpdateClock();
-        ShuffleBoard(board_, state_.keepSymmetry, random_);
-        std::fill_n(&board_.candidateFlag[0][0][0][0], 10000, false);
+        ShuffleBoard();
+        Reported(ClearMarksMove{}, ClearMarks(board_, state_));
     } else {
-        ShuffleBoard(board_, state_.keepSymmetry, random_);
-        RedrawBoard();
+        ShuffleBoard();
+        RedrawWholeBoard();
         if (services_.printBoard) services_.printBoard();
     }
     EnterLoop(Mode::Playing);
@@ -181,8 +262,7 @@ void GameFlow::ShowLoadBoardDialog() {
     // A missing file loads nothing, quietly; one that is there but cannot be
     // read is told, so the player does not take the old board for the saved.
     FileResult read;
-    if (LoadBoardSlot(board_, state_, state_.boardFileName, boardSlot_, &read) ==
-        LoadOutcome::Unreadable)
+    if (ReadBoardSlot(state_.boardFileName, boardSlot_, &read) == LoadOutcome::Unreadable)
         dialogs_.MessageBox(MessageIcon::Exclamation, LoadErrorText(state_.boardFileName, read), 1,
                             "&OK");
 }
@@ -196,6 +276,40 @@ void GameFlow::ShowSaveBoardDialog() {
     if (!saved.ok)
         dialogs_.MessageBox(MessageIcon::Exclamation, SaveErrorText(state_.boardFileName, saved), 1,
                             "&OK");
+}
+
+// One solver run as the window shows it: hourglass, the placements and the
+// status, the alert when the board is not solved, the marks, the arrow. The
+// solver works on a copy; its placements reach the board as one move.
+bool GameFlow::RunSolverOnce() {
+    struct Placements : SolverObserver {
+        std::vector<Placement> list;
+        void Placed(const Placement& placement) override { list.push_back(placement); }
+    } placements;
+    host_.SetPointer(PointerShape::Hourglass);
+    Board scratch = board_;
+    RunSolverPasses(scratch, placements);
+    Commit(PlaceDigitsMove{std::move(placements.list)});
+    ShowStatus();
+    const bool solved = StatusSaysSolved(state_);
+    if (!solved) dialogs_.MessageBox(MessageIcon::None, kUnsolvedAlert, 1, "&Schade");
+    if (state_.showCandidates) {
+        ComputeMarks();
+        Show();
+    }
+    host_.SetPointer(PointerShape::Arrow);
+    return solved;
+}
+
+// The solve command: a second run from the clues when the first left an
+// empty cell that admits no digit.
+void GameFlow::SolveWithRetry() {
+    RunSolverOnce();
+    if (SolveNeedsRetry(board_, state_)) {
+        Commit(RestartMove{});
+        RedrawWholeBoard(); // the board the retry starts from
+        RunSolverOnce();
+    }
 }
 
 void GameFlow::UpdateClock() {
@@ -216,15 +330,17 @@ void GameFlow::FinishCommand() {
     host_.SetMenuEnabled(true);
     host_.SetPointer(PointerShape::Arrow);
     UpdateMenuChecks();
-    UpdateDifficultyPanel(surface_, board_, state_, counts_);
     state_.helpText = kHelpChooseMenu;
-    ShowHelpText(surface_, state_);
-    if (buttonBarImage_) surface_.PutPicture(*buttonBarImage_, 9, 45);
+    ShowPanels(); // the difficulty panel and the hint
+    if (buttonBarImage_) surface_.PutPicture(*buttonBarImage_, buttonBarArea.x1, buttonBarArea.y1);
     host_.Refresh();
 }
 
 void GameFlow::UpdateMenuChecks() {
-    host_.SetMenuChecks(MenuChecks(state_));
+    std::vector<std::pair<int, bool>> checks;
+    for (const auto& [command, checked] : MenuChecks(state_))
+        checks.emplace_back(CommandId(command), checked);
+    host_.SetMenuChecks(checks);
 }
 
 bool GameFlow::ConfirmQuit() {
@@ -236,23 +352,6 @@ bool GameFlow::ConfirmQuit() {
 
 void GameFlow::CloseRequested() {
     if (!ConfirmQuit()) state_.escapeConsumed = true;
-}
-
-void GameFlow::RedrawBoard() {
-    for (int g = 1; g <= 9; ++g)
-        for (int c = 1; c <= 9; ++c)
-            for (int r = 1; r <= 9; ++r) {
-                if (board_.clueValue[g][c][r] != 0)
-                    DrawClueCell(surface_, board_, state_, g, c, r, board_.clueValue[g][c][r]);
-                else
-                    DrawPlayerCell(surface_, state_, g, c, r, board_.cellValue[g][c][r]);
-            }
-    UpdateStatistics(surface_, board_, state_, counts_);
-    if (state_.showCandidates)
-        ComputeCandidates(board_, state_, *observer_);
-    else
-        DrawCandidates(surface_, board_, state_);
-    host_.Refresh();
 }
 
 } // namespace rg

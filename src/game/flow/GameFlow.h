@@ -1,5 +1,5 @@
 // The game flow: start-up drawing, menu dispatch, the play and own-board loops, the number pad and
-// the clock.
+// the clock. It decides which move a player action makes; the core applies it.
 #pragma once
 
 #include <functional>
@@ -8,11 +8,15 @@
 #include <string>
 
 #include "Board.h"
+#include "BoardFile.h"
 #include "Clock.h"
 #include "Dialogs.h"
+#include "DrawState.h"
 #include "GameState.h"
 #include "Host.h"
-#include "Panels.h"
+#include "LoopTables.h"
+#include "Menu.h"
+#include "Move.h"
 #include "RandomSource.h"
 #include "Surface.h"
 
@@ -26,10 +30,6 @@ inline constexpr const char* kHelpPadMarks = "Bitte Kandidaten notieren!";
 inline constexpr const char* kHelpAfterInput = "Bitte ein Feld anklicken! ";
 inline constexpr const char* kQuitQuestion = "Spiel beenden?";
 inline constexpr const char* kUnsolvedAlert = "Das Brett läßt sich nicht eindeutig lösen?";
-
-// Virtual key codes of the loops' key tables: letters are their upper-case
-// codes, Escape is 27.
-inline constexpr int kKeyEscape = 27;
 
 enum class MouseButton { Left, Right };
 
@@ -47,6 +47,8 @@ struct FlowServices {
     std::function<void()> showAbout;         // menu 1
     std::function<void()> showHallOfFame;    // menu 50
     std::function<void()> beforeMenuCommand; // closes an open old-style help window
+    // Every move the flow had applied, with what it replaced.
+    std::function<void(const Move&, const MoveResult&)> moveApplied;
 };
 
 class GameFlow {
@@ -64,8 +66,10 @@ class GameFlow {
     // commands that want a cell, the command; a command that enters a loop
     // keeps the menu locked until the loop ends. Then the common closing
     // steps (menu unlocked, arrow pointer, checks, difficulty panel, hint,
-    // button bar erased). Ignored while a loop runs.
+    // button bar erased). Ignored while a loop runs, and for an id that
+    // names no command.
     void MenuEvent(int id);
+    void MenuEvent(Command command);
 
     // The window's close box: asks "Spiel beenden?"; declined, the next
     // Escape release is consumed.
@@ -81,8 +85,9 @@ class GameFlow {
     // The 50 ms clock ticker; returns false when it should stop.
     bool Tick();
 
-    // Every cell as clue or player value, the statistics and status, then the
-    // candidate marks (computed when shown automatically, else drawn).
+    // The board as it now stands (also one set from outside the flow): its
+    // status decided, every cell drawn, the statistics and status, and the
+    // candidate marks computed when they are shown automatically.
     void RedrawBoard();
 
     enum class Mode { Idle, Playing, OwnBoard, Leaving };
@@ -90,47 +95,61 @@ class GameFlow {
     bool PadOpen() const { return pad_.open; }
     int HoverNumber() const { return hoverNumber_; }
     int BoardSlot() const { return boardSlot_; }
-    const PanelCounts& Counts() const { return counts_; }
+    const PanelCounts& Counts() const { return state_.counts; }
+    // What the picture shows, cell by cell and panel by panel.
+    const DrawState& Shown() const { return shown_; }
 
   private:
-    class ScreenObserver;
-    enum class Button { Laden, Sichern, Drucken, Neustart, Hilfe, Abbruch };
+    // Moves and drawing.
+    MoveResult Commit(const Move& move);
+    MoveResult Reported(const Move& move, MoveResult result);
+    void Show();
+    void ShowPanels();
+    void ShowStatus();
+    void RedrawWholeBoard();
+    void ComputeMarks();
+    void CandidateRefresh();
 
     // Commands.
     bool ConfirmQuit();
-    void Dispatch(int id);
+    void Dispatch(Command command);
     void FinishCommand();
     void UpdateMenuChecks();
     void StartNewGame(bool timed);
+    LoadOutcome ReadBoardSlot(const std::string& path, int slot, FileResult* read);
     void ShowLoadBoardDialog();
     void ShowSaveBoardDialog();
+    void ShuffleBoard();
+    bool RunSolverOnce();
+    void SolveWithRetry();
     void UpdateClock();
 
     // Loops.
     void EnterLoop(Mode mode);
-    void LeaveLoopAfterPause(bool updateClock = false);
+    void LeaveLoopAfterPause(bool updateClock);
+    void LeaveOwnBoardByKey();
     void LeaveLoopNow();
     void FinishTest();
-    void PlayKey(int virtualKey);
-    void OwnBoardKey(int virtualKey);
-    std::optional<Button> ButtonAt(int x, int y) const;
-    void ButtonAction(Button button);
-    void ReleaseButtonWhenMouseIsUp(Button button);
-    void DrawButtonState(Button button, int state);
+    void LoopKeyReleased(int virtualKey);
+    void RunLoopAction(LoopAction action, bool byKey);
+    std::optional<int> ButtonAt(int x, int y) const;
+    void ButtonAction(int button);
+    void ReleaseButtonWhenMouseIsUp(int button);
+    void DrawButtonState(int button, int state);
     void BoardClick(MouseButton button);
     void AfterCellInput();
-    void ToggleCandidatesInLoop(bool clearAgain);
 
     // Number pad.
     void OpenPad(int column, int row);
     void ShowNumberPad();
+    bool OnPad(int& dx, int& dy) const;
     void PadMouseMoved();
     void PadLeftClick();
     void PadRightClick();
     void PadCharacter(int virtualKey, int character);
+    void PadChose(int value);
     void ClosePad();
     void RestorePadPicture();
-    void CandidateRefresh();
     void PadEventStarts();
 
     Board& board_;
@@ -140,10 +159,9 @@ class GameFlow {
     Host& host_;
     RandomSource& random_;
     FlowServices services_;
-    PanelCounts counts_;
     ClockState clock_;
+    DrawState shown_;
     std::unique_ptr<Picture> buttonBarImage_;
-    std::unique_ptr<ScreenObserver> observer_;
 
     Mode mode_ = Mode::Idle;
     int boardSlot_ = 0;
@@ -154,8 +172,8 @@ class GameFlow {
     bool inputErased_ = false;
     int hoverNumber_ = 0;
     bool padDrawing_ = false;
-    std::optional<Button> heldButton_; // drawn pressed until the mouse button is up
-    int ignoreReleaseOf_ = 0;          // the key whose character closed the pad
+    std::optional<int> heldButton_; // drawn pressed until the mouse button is up
+    int ignoreReleaseOf_ = 0;       // the key whose character closed the pad
     struct Pad {
         bool open = false;
         int column = 0, row = 0;

@@ -3,53 +3,82 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 
 namespace rg {
 namespace {
 
-constexpr std::array<std::string_view, 43> kDefinition{
-    "&Rautengitter",
-    "8:&Neues Spiel",
-    "-",
-    "10:&Spielstart",
-    "25:N&eustart",
-    "-",
-    "12:Spieldruck",
-    "-",
-    "99:&Beenden",
-    "",
-    "&Optionen",
-    "20:&lade Brett",
-    "21:&sichere Brett",
-    "-",
-    "22:&Brett lösen",
-    "26:B&rett löschen",
-    "27:Brett &drucken",
-    "24:Brett &mischen",
-    "-",
-    "11:&Eigenes Brett",
-    "",
-    "Sch&wierigkeit",
-    "30:&Leicht",
-    "31:&Mittel",
-    "32:&Schwer",
-    "33:&Extrem",
-    "-",
-    "40:&Zahlen",
-    "41:&Buchstaben",
-    "-",
-    "44:Zeige &Kandidaten",
-    "-",
-    "45:Rätsel-Symmetrie",
-    "-",
-    "50:&Ruhmeshalle",
-    "",
-    "&Hilfe",
-    "60:&Anleitung",
-    "-",
-    "1:über &Rautengitter...",
-    "",
-    "",
+// One item of the stored list: a command item (command and caption), or a
+// text item (a title, "-", or "" to end a drop-down menu or the bar).
+struct DefinitionItem {
+    std::optional<Command> command;
+    std::string_view text;
+};
+
+constexpr DefinitionItem Title(std::string_view text) {
+    return {std::nullopt, text};
+}
+constexpr DefinitionItem Item(Command command, std::string_view caption) {
+    return {command, caption};
+}
+constexpr DefinitionItem kSeparator{std::nullopt, "-"};
+constexpr DefinitionItem kEnd{std::nullopt, ""};
+
+constexpr std::array kDefinition{
+    Title("&Rautengitter"),
+    Item(Command::StartNewGame, "&Neues Spiel"),
+    kSeparator,
+    Item(Command::ContinueGame, "&Spielstart"),
+    Item(Command::RestartGame, "N&eustart"),
+    kSeparator,
+    Item(Command::PrintNewGame, "Spieldruck"),
+    kSeparator,
+    Item(Command::ConfirmQuit, "&Beenden"),
+    kEnd,
+    Title("&Optionen"),
+    Item(Command::LoadSavedBoard, "&lade Brett"),
+    Item(Command::SaveBoard, "&sichere Brett"),
+    kSeparator,
+    Item(Command::SolveBoard, "&Brett lösen"),
+    Item(Command::ClearBoard, "B&rett löschen"),
+    Item(Command::PrintBoard, "Brett &drucken"),
+    Item(Command::MixBoard, "Brett &mischen"),
+    kSeparator,
+    Item(Command::EnterOwnBoard, "&Eigenes Brett"),
+    kEnd,
+    Title("Sch&wierigkeit"),
+    Item(Command::ChooseLeicht, "&Leicht"),
+    Item(Command::ChooseMittel, "&Mittel"),
+    Item(Command::ChooseSchwer, "&Schwer"),
+    Item(Command::ChooseExtrem, "&Extrem"),
+    kSeparator,
+    Item(Command::UseDigits, "&Zahlen"),
+    Item(Command::UseLetters, "&Buchstaben"),
+    kSeparator,
+    Item(Command::ToggleCandidates, "Zeige &Kandidaten"),
+    kSeparator,
+    Item(Command::ToggleSymmetry, "Rätsel-Symmetrie"),
+    kSeparator,
+    Item(Command::ShowHallOfFame, "&Ruhmeshalle"),
+    kEnd,
+    Title("&Hilfe"),
+    Item(Command::ShowInstructions, "&Anleitung"),
+    kSeparator,
+    Item(Command::ShowAbout, "über &Rautengitter..."),
+    kEnd,
+    kEnd,
+};
+
+// Every command, in the order of the definition list.
+constexpr std::array kCommands{
+    Command::StartNewGame,     Command::ContinueGame,   Command::RestartGame,
+    Command::PrintNewGame,     Command::ConfirmQuit,    Command::LoadSavedBoard,
+    Command::SaveBoard,        Command::SolveBoard,     Command::ClearBoard,
+    Command::PrintBoard,       Command::MixBoard,       Command::EnterOwnBoard,
+    Command::ChooseLeicht,     Command::ChooseMittel,   Command::ChooseSchwer,
+    Command::ChooseExtrem,     Command::UseDigits,      Command::UseLetters,
+    Command::ToggleCandidates, Command::ToggleSymmetry, Command::ShowHallOfFame,
+    Command::ShowInstructions, Command::ShowAbout,
 };
 
 class Reader {
@@ -89,8 +118,40 @@ MenuNode DropDown(std::string_view title, Reader& reader) {
 
 } // namespace
 
+std::optional<Command> CommandFromId(int id) {
+    for (Command command : kCommands)
+        if (CommandId(command) == id) return command;
+    return std::nullopt;
+}
+
+bool AsksForCell(Command command) {
+    switch (command) {
+    case Command::StartNewGame:
+    case Command::ContinueGame:
+    case Command::EnterOwnBoard:
+    case Command::LoadSavedBoard:
+    case Command::SaveBoard:
+    case Command::SolveBoard:
+    case Command::MixBoard:
+    case Command::RestartGame:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::span<const std::string_view> MenuDefinition() {
-    return kDefinition;
+    // The text items as the parser reads them, written once.
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> list;
+        for (const DefinitionItem& item : kDefinition)
+            list.push_back(item.command ? std::to_string(CommandId(*item.command)) + ":" +
+                                              std::string(item.text)
+                                        : std::string(item.text));
+        return list;
+    }();
+    static const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return views;
 }
 
 std::vector<MenuNode> BuildMenu(std::span<const std::string_view> definition) {
@@ -107,11 +168,16 @@ std::vector<MenuNode> BuildMenu(std::span<const std::string_view> definition) {
     return bar;
 }
 
-std::vector<std::pair<int, bool>> MenuChecks(const GameState& state) {
+std::vector<std::pair<Command, bool>> MenuChecks(const GameState& state) {
     return {
-        {30, state.difficulty == 0}, {31, state.difficulty == 1}, {32, state.difficulty == 2},
-        {33, state.difficulty == 3}, {40, state.showDigits},      {41, !state.showDigits},
-        {44, state.showCandidates},  {45, state.keepSymmetry},
+        {Command::ChooseLeicht, state.difficulty == 0},
+        {Command::ChooseMittel, state.difficulty == 1},
+        {Command::ChooseSchwer, state.difficulty == 2},
+        {Command::ChooseExtrem, state.difficulty == 3},
+        {Command::UseDigits, state.showDigits},
+        {Command::UseLetters, !state.showDigits},
+        {Command::ToggleCandidates, state.showCandidates},
+        {Command::ToggleSymmetry, state.keepSymmetry},
     };
 }
 

@@ -1,7 +1,8 @@
-// The menu bar as data: the stored definition list, its parser, and the check marks of the option
-// items.
+// The menu bar as data: the commands, the stored definition list, its parser, and the check marks
+// of the option items.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,45 @@
 
 namespace rg {
 
+// Every command of the menu, by its command id (the number the menu event
+// carries).
+enum class Command {
+    ShowAbout = 1,
+    StartNewGame = 8,
+    ContinueGame = 10,
+    EnterOwnBoard = 11,
+    PrintNewGame = 12,
+    LoadSavedBoard = 20,
+    SaveBoard = 21,
+    SolveBoard = 22,
+    MixBoard = 24,
+    RestartGame = 25,
+    ClearBoard = 26,
+    PrintBoard = 27,
+    ChooseLeicht = 30,
+    ChooseMittel = 31,
+    ChooseSchwer = 32,
+    ChooseExtrem = 33,
+    UseDigits = 40,
+    UseLetters = 41,
+    ToggleCandidates = 44,
+    ToggleSymmetry = 45,
+    ShowHallOfFame = 50,
+    ShowInstructions = 60,
+    ConfirmQuit = 99,
+};
+
+constexpr int CommandId(Command command) {
+    return static_cast<int>(command);
+}
+
+// The command of a menu id; nothing for an id no command has.
+std::optional<Command> CommandFromId(int id);
+
+// The commands that want a cell next: the hint "Bitte ein Feld anklicken!"
+// is shown before they run.
+bool AsksForCell(Command command);
+
 struct MenuNode {
     enum class Kind { Command, Separator, Submenu };
     Kind kind = Kind::Command;
@@ -20,8 +60,9 @@ struct MenuNode {
     std::vector<MenuNode> children;
 };
 
-// The stored definition list; "" is the empty item that ends a drop-down
-// menu (and, where a title is expected, the whole bar).
+// The stored definition list, its command items written from the commands
+// ("8:&Neues Spiel"); "" is the empty item that ends a drop-down menu (and,
+// where a title is expected, the whole bar).
 std::span<const std::string_view> MenuDefinition();
 
 // Interprets a definition list: titles start drop-down menus that end at an
@@ -31,9 +72,8 @@ std::span<const std::string_view> MenuDefinition();
 // so far stands.
 std::vector<MenuNode> BuildMenu(std::span<const std::string_view> definition);
 
-// The option items with their check marks for the given state: ids 30..33
-// (the difficulty), 40 and 41 (digits or letters), 44 (candidates), 45
-// (symmetry), in this order.
-std::vector<std::pair<int, bool>> MenuChecks(const GameState& state);
+// The option items with their check marks for the given state: the four
+// difficulties, digits and letters, candidates, symmetry, in this order.
+std::vector<std::pair<Command, bool>> MenuChecks(const GameState& state);
 
 } // namespace rg

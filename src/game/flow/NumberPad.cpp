@@ -1,24 +1,16 @@
 // The number pad: drawn over the clicked cell, following the pointer, closed by a click or a key.
-#include <algorithm>
-
 #include "BoardDrawing.h"
-#include "Candidates.h"
 #include "GameFlow.h"
-#include "Palette.h"
-#include "ScreenObserver.h"
+#include "Layout.h"
+#include "Panels.h"
 
 namespace rg {
-
-namespace {
-constexpr int kPadSize = 45; // the pad covers (left, top)..(left + 45, top + 45)
-constexpr int kSquare = 15;  // numbers in reading order 1 2 3 / 4 5 6 / 7 8 9
-} // namespace
 
 void GameFlow::OpenPad(int column, int row) {
     pad_.column = column;
     pad_.row = row;
-    pad_.left = (column - 1) * kCellWidth + gridOriginX[currentGrid_] - 8;
-    pad_.top = (row - 1) * kCellHeight + gridOriginY[currentGrid_] - 8;
+    pad_.left = (column - 1) * kCellWidth + gridOriginX[currentGrid_] - kPadOffset;
+    pad_.top = (row - 1) * kCellHeight + gridOriginY[currentGrid_] - kPadOffset;
     ShowNumberPad();
     pad_.open = true;
     PadEventStarts();
@@ -33,38 +25,30 @@ void GameFlow::PadEventStarts() {
 void GameFlow::ShowNumberPad() {
     padDrawing_ = true;
     state_.helpText = markMode_ ? kHelpPadMarks : kHelpPadValue;
-    ShowHelpText(surface_, state_);
+    DrawPanelChanges(surface_, state_, shown_.panels);
     // Drawing the pad again for a new highlight keeps the first picture: it
     // is always the board as it was before the pad.
     if (!pad_.image)
         pad_.image =
             surface_.SavePicture(pad_.left, pad_.top, pad_.left + kPadSize, pad_.top + kPadSize);
-    surface_.SelectFont(kFontPad);
-    for (int padRow = 0, k = 1; padRow < 3; ++padRow)
-        for (int padColumn = 0; padColumn < 3; ++padColumn, ++k) {
-            const int x = pad_.left + kSquare * padColumn, y = pad_.top + kSquare * padRow;
-            surface_.SetPen(kBlack);
-            surface_.SetFill(k == hoverNumber_ ? kGrey : kWhite);
-            surface_.FilledRectangle(x, y, x + kSquare, y + kSquare);
-            surface_.SetTransparentText(true);
-            if (state_.showDigits)
-                surface_.Text(x + 3, y + 1, std::string(1, static_cast<char>('0' + k)));
-            else
-                surface_.Text(k == 9 ? x + 6 : x + 2, y + 1,
-                              std::string(1, static_cast<char>('A' + k - 1)));
-        }
-    surface_.SetFill(kWhite);
-    surface_.SetTransparentText(false);
+    DrawNumberPad(surface_, state_, pad_.left, pad_.top, hoverNumber_);
     padDrawing_ = false;
     host_.Refresh();
+}
+
+// The pointer's offset from the pad's corner, and whether it is on the pad.
+bool GameFlow::OnPad(int& dx, int& dy) const {
+    dx = mouseX_ - pad_.left;
+    dy = mouseY_ - pad_.top;
+    return dx >= 0 && dy >= 0 && dx < kPadSize && dy < kPadSize;
 }
 
 // The highlight follows the pointer over the pad's nine squares; outside
 // the pad the last highlight stays.
 void GameFlow::PadMouseMoved() {
-    const int dx = mouseX_ - pad_.left, dy = mouseY_ - pad_.top;
-    if (dx < 0 || dy < 0 || dx >= kPadSize || dy >= kPadSize) return;
-    const int k = 3 * (dy / kSquare) + dx / kSquare + 1;
+    int dx = 0, dy = 0;
+    if (!OnPad(dx, dy)) return;
+    const int k = 3 * (dy / kPadSquare) + dx / kPadSquare + 1;
     if (k != hoverNumber_) {
         hoverNumber_ = k;
         ShowNumberPad();
@@ -77,21 +61,27 @@ void GameFlow::RestorePadPicture() {
 }
 
 void GameFlow::PadLeftClick() {
-    const int dx = mouseX_ - pad_.left, dy = mouseY_ - pad_.top;
-    if (dx < 0 || dy < 0 || dx >= kPadSize || dy >= kPadSize) return; // outside: ignored
+    int dx = 0, dy = 0;
+    if (!OnPad(dx, dy)) return; // outside: ignored
     // No number highlighted (none hovered yet, or 10 after marks were
     // cleared): the square under the pointer is taken, so no value outside
     // 0..9 is ever stored.
-    if (hoverNumber_ < 1 || hoverNumber_ > 9) hoverNumber_ = 3 * (dy / kSquare) + dx / kSquare + 1;
+    if (hoverNumber_ < 1 || hoverNumber_ > 9)
+        hoverNumber_ = 3 * (dy / kPadSquare) + dx / kPadSquare + 1;
     RestorePadPicture();
-    const int grid = currentGrid_, column = pad_.column, row = pad_.row;
-    if (!markMode_) {
-        board_.cellValue[grid][column][row] = static_cast<std::uint8_t>(hoverNumber_);
-        if (!state_.ownBoardMode) DrawPlayerCell(surface_, state_, grid, column, row, hoverNumber_);
-    } else {
-        board_.candidateFlag[grid][column][row][hoverNumber_] = true;
-        CopySharedCandidates(board_);
+    PadChose(hoverNumber_);
+}
+
+// A value (0..9) chosen with the pad or typed: the cell's value in the play
+// loop, a mark in mark mode; the own-board loop decides when the pad has
+// closed.
+void GameFlow::PadChose(int value) {
+    const CellRef cell{currentGrid_, pad_.column, pad_.row};
+    if (markMode_) {
+        Commit(AddMarkMove{cell, value});
         CandidateRefresh();
+    } else if (!state_.ownBoardMode) {
+        Commit(SetValueMove{cell, value});
     }
     ClosePad();
 }
@@ -99,16 +89,13 @@ void GameFlow::PadLeftClick() {
 void GameFlow::PadRightClick() {
     inputErased_ = true;
     RestorePadPicture();
-    const int grid = currentGrid_, column = pad_.column, row = pad_.row;
-    if (!markMode_) {
-        if (!state_.ownBoardMode) {
-            board_.cellValue[grid][column][row] = 0;
-            DrawPlayerCell(surface_, state_, grid, column, row, 0);
-        }
-    } else {
-        for (int d = 1; d <= 9; ++d) board_.candidateFlag[grid][column][row][d] = false;
+    const CellRef cell{currentGrid_, pad_.column, pad_.row};
+    if (markMode_) {
+        Commit(ClearCellMarksMove{cell});
         hoverNumber_ = 10; // the clearing loop leaves its counter behind
         CandidateRefresh();
+    } else if (!state_.ownBoardMode) {
+        Commit(SetValueMove{cell, 0});
     }
     ClosePad();
 }
@@ -127,17 +114,8 @@ void GameFlow::PadCharacter(int virtualKey, int character) {
     ignoreReleaseOf_ = virtualKey;
     RestorePadPicture();
     const int value = ch - '0';
-    const int grid = currentGrid_, column = pad_.column, row = pad_.row;
-    if (!markMode_) {
-        hoverNumber_ = value;
-        board_.cellValue[grid][column][row] = static_cast<std::uint8_t>(value);
-        if (!state_.ownBoardMode) DrawPlayerCell(surface_, state_, grid, column, row, value);
-    } else {
-        board_.candidateFlag[grid][column][row][value] = true;
-        CopySharedCandidates(board_);
-        CandidateRefresh();
-    }
-    ClosePad();
+    if (!markMode_) hoverNumber_ = value;
+    PadChose(value);
 }
 
 void GameFlow::KeyPressed(int virtualKey, int character) {
@@ -150,17 +128,8 @@ void GameFlow::ClosePad() {
     pad_.open = false;
     state_.helpText = surface_.FontFallback() ? std::string("   ") + kHelpAfterInput
                                               : std::string(kHelpAfterInput);
-    ShowHelpText(surface_, state_);
-    SyncSharedBoxes(board_);
-    if (state_.showCandidates) CandidateRefresh();
-    host_.Refresh();
+    if (state_.showCandidates) ComputeMarks();
     AfterCellInput();
-}
-
-// Recomputes the marks when they are computed automatically, merges the two
-// copies of every shared cell and draws the marks.
-void GameFlow::CandidateRefresh() {
-    ComputeCandidates(board_, state_, *observer_);
 }
 
 } // namespace rg

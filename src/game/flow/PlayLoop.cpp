@@ -1,22 +1,17 @@
 // The play loop and the own-board loop: key releases, the drawn buttons, board clicks, leaving.
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "BoardDrawing.h"
 #include "Buttons.h"
-#include "Candidates.h"
 #include "GameFlow.h"
 #include "Layout.h"
-#include "ScreenObserver.h"
-#include "Shuffle.h"
-#include "Solver.h"
+#include "Session.h"
 
 namespace rg {
 
 void GameFlow::EnterLoop(Mode mode) {
     mode_ = mode;
-    if (mode == Mode::Playing) RedrawBoard();
+    if (mode == Mode::Playing) RedrawWholeBoard();
     DrawButtonBar(surface_);
     if (mode == Mode::Playing && state_.timedGame) host_.StartTicker();
     host_.Refresh();
@@ -29,6 +24,22 @@ void GameFlow::LeaveLoopAfterPause(bool updateClock) {
     host_.Refresh();
     host_.After(200, [this, updateClock] {
         if (updateClock) UpdateClock();
+        LeaveLoopNow();
+    });
+}
+
+// The own-board loop left by A or Escape shows the wide label. It reaches
+// past the button bar's ground, which the end of the command puts back,
+// onto the board's outline; its own ground there is put back with it.
+void GameFlow::LeaveOwnBoardByKey() {
+    const Rect& area = ownBoardAbortGround;
+    std::shared_ptr<Picture> ground = surface_.SavePicture(area.x1, area.y1, area.x2, area.y2);
+    const ButtonLayout& abort = buttonTable[kButtonAbbruch];
+    DrawButton(surface_, kButtonPressed, abort.x, abort.y, ownBoardAbortCaption);
+    mode_ = Mode::Leaving;
+    host_.Refresh();
+    host_.After(200, [this, ground] {
+        if (ground) surface_.PutPicture(*ground, ownBoardAbortGround.x1, ownBoardAbortGround.y1);
         LeaveLoopNow();
     });
 }
@@ -48,170 +59,123 @@ void GameFlow::KeyReleased(int virtualKey) {
         return;
     }
     if (pad_.open || heldButton_) return;
-    if (mode_ == Mode::Playing)
-        PlayKey(virtualKey);
-    else if (mode_ == Mode::OwnBoard)
-        OwnBoardKey(virtualKey);
+    LoopKeyReleased(virtualKey);
 }
 
-void GameFlow::PlayKey(int virtualKey) {
-    switch (virtualKey) {
-    case 'N':
-        ResetToClues(board_);
-        RedrawBoard();
+// The first row of the loop's key table whose key matches and whose
+// condition holds.
+void GameFlow::LoopKeyReleased(int virtualKey) {
+    const auto run = [this, virtualKey](const auto& table) {
+        for (const LoopKey& row : table) {
+            if (row.virtualKey != virtualKey) continue;
+            const bool holds =
+                row.when == KeyCondition::Always ||
+                (row.when == KeyCondition::DigitsShown && state_.showDigits) ||
+                (row.when == KeyCondition::EscapeNotConsumed && !state_.escapeConsumed);
+            if (!holds) continue;
+            RunLoopAction(row.action, true);
+            return;
+        }
+    };
+    if (mode_ == Mode::Playing)
+        run(playLoopKeys);
+    else if (mode_ == Mode::OwnBoard)
+        run(ownBoardLoopKeys);
+}
+
+// A loop action from a key or a button. The keys of a button's action draw
+// the button pressed; N restarts without, and the own-board loop left by a
+// key shows the wide Abbruch label.
+void GameFlow::RunLoopAction(LoopAction action, bool byKey) {
+    const bool playing = mode_ == Mode::Playing;
+    switch (action) {
+    case LoopAction::Restart:
+        if (!byKey) break;
+        Commit(RestartMove{});
+        RedrawWholeBoard();
+        return;
+    case LoopAction::Abort:
+        if (byKey && !playing) {
+            LeaveOwnBoardByKey();
+            return;
+        }
         break;
-    case 'L':
-        ButtonAction(Button::Laden);
-        break;
-    case 'S':
-        ButtonAction(Button::Sichern);
-        break;
-    case 'A':
-        if (state_.showDigits) ButtonAction(Button::Abbruch);
-        break;
-    case kKeyEscape:
-        if (state_.escapeConsumed) break;
-        DrawButtonState(Button::Abbruch, kButtonPressed);
-        state_.timedGame = false;
-        LeaveLoopAfterPause(true);
-        break;
-    case 'K':
+    case LoopAction::Arm:
         state_.armedKey = "K";
-        break;
-    case 'O':
+        return;
+    case LoopAction::Solve:
         if (state_.armedKey == "K") {
-            state_.timedGame = false;
-            SolveBoard(board_, state_, *observer_);
-            UpdateClock();
+            if (playing) {
+                EndTiming(state_);
+                SolveWithRetry();
+                UpdateClock();
+            } else {
+                RunSolverOnce();
+            }
         }
         state_.armedKey.clear();
-        break;
-    case 'M':
-        ToggleCandidatesInLoop(true);
-        break;
-    case 'D':
-        ButtonAction(Button::Drucken);
-        break;
-    case 'H':
-        ButtonAction(Button::Hilfe);
-        break;
+        return;
+    case LoopAction::ToggleMarks:
+        EndTiming(state_);
+        Commit(ToggleCandidatesMove{});
+        RedrawWholeBoard();
+        return;
+    case LoopAction::Shuffle:
+        ShuffleBoard();
+        RedrawWholeBoard();
+        return;
     default:
         break;
     }
+    ButtonAction(ButtonOf(action));
 }
 
-void GameFlow::OwnBoardKey(int virtualKey) {
-    switch (virtualKey) {
-    case 'X':
-        ShuffleBoard(board_, state_.keepSymmetry, random_);
-        RedrawBoard();
-        break;
-    case 'M':
-        ToggleCandidatesInLoop(false);
-        break;
-    case 'D':
-        ButtonAction(Button::Drucken);
-        break;
-    case 'L':
-        ButtonAction(Button::Laden);
-        break;
-    case 'S':
-        ButtonAction(Button::Sichern);
-        break;
-    case 'H':
-        ButtonAction(Button::Hilfe);
-        break;
-    case 'N':
-        ResetToClues(board_);
-        RedrawBoard();
-        break;
-    case 'A':
-    case kKeyEscape: {
-        if (virtualKey == 'A' ? !state_.showDigits : state_.escapeConsumed) break;
-        // The wide label reaches past the button bar's ground, which the end
-        // of the command puts back only up to x 330, onto the board's
-        // outline; its own ground there is put back with it.
-        std::shared_ptr<Picture> ground = surface_.SavePicture(331, 79, 341, 106);
-        DrawButton(surface_, kButtonPressed, buttonTable[kButtonAbbruch].x,
-                   buttonTable[kButtonAbbruch].y, ownBoardAbortCaption);
-        mode_ = Mode::Leaving;
-        host_.Refresh();
-        host_.After(200, [this, ground] {
-            surface_.PutPicture(*ground, 331, 79);
-            LeaveLoopNow();
-        });
-        break;
-    }
-    case 'K':
-        state_.armedKey = "K";
-        break;
-    case 'O':
-        if (state_.armedKey == "K") RunSolver(board_, state_, *observer_);
-        state_.armedKey.clear();
-        break;
-    default:
-        break;
-    }
-}
-
-void GameFlow::ToggleCandidatesInLoop(bool clearAgain) {
-    state_.timedGame = false;
-    std::fill_n(&board_.candidateFlag[0][0][0][0], 10000, false);
-    state_.showCandidates = !state_.showCandidates;
-    if (clearAgain && !state_.showCandidates)
-        std::fill_n(&board_.candidateFlag[0][0][0][0], 10000, false);
-    RedrawBoard();
-}
-
-// The hit areas (bounds inclusive). Abbruch answers only from x 250, and in
-// the own-board loop up to x 376.
-std::optional<GameFlow::Button> GameFlow::ButtonAt(int x, int y) const {
-    if (y >= 46 && y <= 72) {
-        if (x >= 10 && x <= 109) return Button::Laden;
-        if (x >= 110 && x <= 217) return Button::Sichern;
-        if (x >= 218 && x <= 328) return Button::Drucken;
-    } else if (y >= 80 && y <= 106) {
-        if (x >= 10 && x <= 109) return Button::Neustart;
-        if (x >= 110 && x <= 217) return Button::Hilfe;
-        const int abortRight = mode_ == Mode::OwnBoard ? 376 : 328;
-        if (x >= 250 && x <= abortRight) return Button::Abbruch;
-    }
+// The loop's hit areas (bounds inclusive).
+std::optional<int> GameFlow::ButtonAt(int x, int y) const {
+    const auto& areas = mode_ == Mode::OwnBoard ? ownBoardButtonHitAreas : playButtonHitAreas;
+    for (const ButtonHitArea& hit : areas)
+        if (Contains(hit.area, x, y)) return hit.button;
     return std::nullopt;
 }
 
-void GameFlow::DrawButtonState(Button button, int state) {
-    DrawButton(surface_, state, buttonTable[static_cast<int>(button)]);
+void GameFlow::DrawButtonState(int button, int state) {
+    DrawButton(surface_, state, buttonTable[static_cast<std::size_t>(button)]);
     host_.Refresh();
 }
 
-void GameFlow::ButtonAction(Button button) {
+// A button's action: drawn pressed, its work done, drawn released once no
+// mouse button is held. Abbruch stays pressed; the bar is erased afterwards.
+void GameFlow::ButtonAction(int button) {
     DrawButtonState(button, kButtonPressed);
-    switch (button) {
-    case Button::Abbruch:
-        state_.timedGame = false;
+    switch (buttonActions[static_cast<std::size_t>(button)]) {
+    case LoopAction::Abort:
+        EndTiming(state_);
         // The clock shows " 99:99:99" as soon as the game is no longer timed,
         // not only at the next clock update.
         LeaveLoopAfterPause(mode_ == Mode::Playing);
-        return; // the button stays pressed; the bar is erased afterwards
-    case Button::Laden:
+        return;
+    case LoopAction::Load: {
         state_.boardFileName = savedBoardFileName;
+        const bool playing = mode_ == Mode::Playing;
         ShowLoadBoardDialog();
-        UpdateDifficultyPanel(surface_, board_, state_, counts_);
-        RedrawBoard();
-        if (mode_ == Mode::Playing) UpdateClock();
+        RedrawWholeBoard();
+        if (playing) UpdateClock();
         break;
-    case Button::Sichern:
+    }
+    case LoopAction::Save:
         ShowSaveBoardDialog();
         break;
-    case Button::Drucken:
+    case LoopAction::Print:
         if (services_.printBoard) services_.printBoard();
         break;
-    case Button::Neustart:
-        ResetToClues(board_);
-        RedrawBoard();
+    case LoopAction::Restart:
+        Commit(RestartMove{});
+        RedrawWholeBoard();
         break;
-    case Button::Hilfe:
+    case LoopAction::Help:
         if (services_.showButtonHelp) services_.showButtonHelp();
+        break;
+    default:
         break;
     }
     ReleaseButtonWhenMouseIsUp(button);
@@ -219,7 +183,7 @@ void GameFlow::ButtonAction(Button button) {
 
 // The button is drawn released once no mouse button is held; until then
 // the loop takes no input.
-void GameFlow::ReleaseButtonWhenMouseIsUp(Button button) {
+void GameFlow::ReleaseButtonWhenMouseIsUp(int button) {
     if (host_.MouseButtonsHeld()) {
         heldButton_ = button;
         return;
@@ -229,7 +193,7 @@ void GameFlow::ReleaseButtonWhenMouseIsUp(Button button) {
 
 void GameFlow::MouseReleased() {
     if (heldButton_ && !host_.MouseButtonsHeld()) {
-        const Button button = *heldButton_;
+        const int button = *heldButton_;
         heldButton_.reset();
         DrawButtonState(button, kButtonReleased);
     }
@@ -250,8 +214,8 @@ void GameFlow::MousePressed(MouseButton button, double x, double y) {
     if (heldButton_ || (mode_ != Mode::Playing && mode_ != Mode::OwnBoard)) return;
     if (mode_ == Mode::OwnBoard && button != MouseButton::Left) return;
     if (button == MouseButton::Left) {
-        if (const std::optional<Button> hit = ButtonAt(mouseX_, mouseY_)) {
-            ButtonAction(*hit);
+        if (const std::optional<int> hit = ButtonAt(mouseX_, mouseY_)) {
+            RunLoopAction(buttonActions[static_cast<std::size_t>(*hit)], false);
             return;
         }
     }
@@ -272,8 +236,8 @@ void GameFlow::MouseMoved(double x, double y) {
 void GameFlow::BoardClick(MouseButton button) {
     int grid = 0;
     for (int g = 1; g <= 9 && grid == 0; ++g)
-        if (gridOriginX[g] <= mouseX_ && mouseX_ < gridOriginX[g] + 252 &&
-            gridOriginY[g] <= mouseY_ && mouseY_ < gridOriginY[g] + 198)
+        if (gridOriginX[g] <= mouseX_ && mouseX_ < gridOriginX[g] + kGridWidth &&
+            gridOriginY[g] <= mouseY_ && mouseY_ < gridOriginY[g] + kGridHeight)
             grid = g;
     if (grid == 0) return;
     currentGrid_ = grid;
@@ -288,54 +252,45 @@ void GameFlow::BoardClick(MouseButton button) {
     if (board_.clueValue[grid][column][row] != 0) return;
     markMode_ = button == MouseButton::Right;
     if (markMode_ && board_.cellValue[grid][column][row] != 0) {
-        board_.cellValue[grid][column][row] = 0;
-        DrawPlayerCell(surface_, state_, grid, column, row, 0);
-        if (state_.showCandidates) ComputeCandidates(board_, state_, *observer_);
-        UpdateStatistics(surface_, board_, state_, counts_);
-        host_.Refresh();
+        Commit(SetValueMove{{grid, column, row}, 0});
+        if (state_.showCandidates) ComputeMarks();
+        ShowStatus();
         FinishTest();
         return;
     }
     OpenPad(column, row);
 }
 
-// What the loop does once the number pad has closed.
+// What the loop does once the number pad has closed. In the own-board loop
+// the pad's choice becomes the cell's clue: a value 1..9 sets it, the right
+// button empties value and clue, a typed 0 or Escape empties a player value
+// and leaves a clue as it is.
 void GameFlow::AfterCellInput() {
-    const int column = pad_.column, row = pad_.row, grid = currentGrid_;
+    const CellRef cell{currentGrid_, pad_.column, pad_.row};
     if (mode_ == Mode::OwnBoard) {
-        if (inputErased_) {
-            board_.cellValue[grid][column][row] = 0;
-            board_.clueValue[grid][column][row] = 0;
-            DrawPlayerCell(surface_, state_, grid, column, row, 0);
-        } else if (hoverNumber_ >= 1 && hoverNumber_ <= 9) {
-            DrawClueCell(surface_, board_, state_, grid, column, row, hoverNumber_);
-        } else if (board_.clueValue[grid][column][row] != 0) {
-            // A typed 0 on a clue cell leaves the clue, so the cell keeps it
-            // as its value instead of standing empty with a clue.
-            board_.cellValue[grid][column][row] = board_.clueValue[grid][column][row];
-        } else {
-            // A typed 0 or Escape has emptied a player value, which the pad
-            // does not draw in this loop: without this the restored picture
-            // would go on showing the old value.
-            DrawPlayerCell(surface_, state_, grid, column, row, 0);
-        }
-        UpdateStatistics(surface_, board_, state_, counts_);
-        UpdateDifficultyPanel(surface_, board_, state_, counts_);
-        host_.Refresh();
+        if (inputErased_)
+            Commit(SetClueMove{cell, 0});
+        else if (hoverNumber_ >= 1 && hoverNumber_ <= 9)
+            Commit(SetClueMove{cell, hoverNumber_});
+        else if (board_.clueValue[cell.grid][cell.column][cell.row] == 0)
+            Commit(SetValueMove{cell, 0});
+        ShowStatus(); // the statistics, the status and the clue count
         return;
     }
-    if (!markMode_) UpdateStatistics(surface_, board_, state_, counts_);
-    host_.Refresh();
+    if (markMode_)
+        Show();
+    else
+        ShowStatus();
     FinishTest();
 }
 
-// A timed game whose board reads "Brett gelöst!!! " is finished: the clock
-// takes the final time and hands it to the hall of fame; the loop ends.
+// A timed game whose board is solved is finished: the clock takes the final
+// time and hands it to the hall of fame; the loop ends.
 void GameFlow::FinishTest() {
     if (mode_ != Mode::Playing || !StatusSaysSolved(state_) || !state_.timedGame) return;
     state_.finishing = true;
     UpdateClock();
-    state_.timedGame = false;
+    EndTiming(state_);
     state_.finishing = false;
     LeaveLoopNow();
 }

@@ -22,7 +22,7 @@ GameWindow::GameWindow(double devicePixelRatio)
     setWindowTitle(QStringLiteral("Rautengitter XP V5.0m by Vemnor"));
     picture_.setDevicePixelRatio(devicePixelRatio);
     picture_.fill(PaletteColor(kBackground));
-    surface_ = std::make_unique<PainterSurface>(picture_, [] { QApplication::beep(); });
+    surface_ = std::make_unique<PainterSurface>(picture_);
     dialogs_ = std::make_unique<QtDialogs>(this);
     view_ = new BoardView(picture_, this);
     setCentralWidget(view_);
@@ -108,9 +108,10 @@ void GameWindow::BuildMenuBar() {
             });
         }
     }
-    for (const auto& [id, checked] : MenuChecks(GameState{})) {
-        actions_[id]->setCheckable(true);
-        actions_[id]->setChecked(checked);
+    for (const auto& [command, checked] : MenuChecks(GameState{})) {
+        QAction* action = actions_[CommandId(command)];
+        action->setCheckable(true);
+        action->setChecked(checked);
     }
 }
 
@@ -142,6 +143,10 @@ void GameWindow::SetClockText(const std::string& text) {
 void GameWindow::Refresh() {
     surface_->Flush();
     view_->update();
+}
+
+void GameWindow::Beep() {
+    QApplication::beep();
 }
 
 void GameWindow::Quit() {

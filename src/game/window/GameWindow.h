@@ -58,6 +58,7 @@ class GameWindow : public QMainWindow, public Host {
     void SetPointer(PointerShape shape) override;
     void SetClockText(const std::string& text) override;
     void Refresh() override;
+    void Beep() override;
     void Quit() override;
     double Now() override;
     void StartTicker() override;

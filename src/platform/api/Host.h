@@ -1,5 +1,5 @@
 // What the game flow asks of the main window besides drawing: menu state, pointer, clock label,
-// quitting.
+// beep, quitting.
 #pragma once
 
 #include <functional>
@@ -23,6 +23,8 @@ class Host {
     virtual void SetClockText(const std::string& text) = 0;
     // Shows what has been drawn so far.
     virtual void Refresh() = 0;
+    // The platform's default beep (a rule conflict on the board).
+    virtual void Beep() = 0;
     // Closes the main window and ends the program.
     virtual void Quit() = 0;
 

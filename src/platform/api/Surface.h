@@ -71,8 +71,6 @@ class Surface {
     virtual std::unique_ptr<Picture> SavePicture(int x1, int y1, int x2, int y2) = 0;
     virtual void PutPicture(const Picture& picture, int x, int y) = 0;
 
-    virtual void Beep() = 0;
-
   protected:
     virtual void FontSelected(int code) = 0;
 

@@ -34,8 +34,7 @@ bool CreatesFont(int code, bool fallback) {
 
 } // namespace
 
-PainterSurface::PainterSurface(QImage& image, std::function<void()> beep)
-    : device_(image), image_(&image), beep_(std::move(beep)) {
+PainterSurface::PainterSurface(QImage& image) : device_(image), image_(&image) {
     currentEntry_ = &Entry(kFontTitle, false);
     currentFont_ = currentEntry_->choice;
 }
@@ -275,10 +274,6 @@ void PainterSurface::PutPicture(const Picture& picture, int x, int y) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(x, y), saved->Image());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-void PainterSurface::Beep() {
-    if (beep_) beep_();
 }
 
 } // namespace rg

@@ -28,8 +28,8 @@ QColor PaletteColor(int index);
 // Pictures can be saved only when the device is a QImage.
 class PainterSurface : public Surface {
   public:
-    // image: the screen backing store (pictures work); beep: called by Beep.
-    explicit PainterSurface(QImage& image, std::function<void()> beep = {});
+    // image: the screen backing store (pictures work).
+    explicit PainterSurface(QImage& image);
     // Any other paint device (a printer page); the transform maps the
     // surface's pixels to the device.
     PainterSurface(QPaintDevice& device, const QTransform& transform);
@@ -56,7 +56,6 @@ class PainterSurface : public Surface {
     int TextWidth(std::string_view utf8) override;
     std::unique_ptr<Picture> SavePicture(int x1, int y1, int x2, int y2) override;
     void PutPicture(const Picture& picture, int x, int y) override;
-    void Beep() override;
 
     // Lets a window element (the clock label) paint with Qt directly, in
     // the surface's pixel coordinates.
@@ -102,7 +101,6 @@ class PainterSurface : public Surface {
     QImage* image_ = nullptr;
     QTransform transform_;
     std::optional<QPainter> painter_;
-    std::function<void()> beep_;
     bool fontFallback_ = false;
     bool firstFont_ = true;
     std::optional<FontChoice> createdFont_; // the Arial font of the last selection, if any
