@@ -45,6 +45,9 @@ void GameFlow::KeyReleased(int virtualKey) {
     // a loop key (with letters shown, "d" for 4 must not print).
     if (ignoreReleaseOf_ != 0 && virtualKey == ignoreReleaseOf_) {
         ignoreReleaseOf_ = 0;
+        // The pad's Escape has now been kept from the loop; the player's
+        // next Escape aborts again.
+        if (virtualKey == kKeyEscape) state_.escapeConsumed = false;
         return;
     }
     if (pad_.open || heldButton_) return;
@@ -70,7 +73,10 @@ void GameFlow::PlayKey(int virtualKey) {
         if (state_.showDigits) ButtonAction(Button::Abbruch);
         break;
     case kKeyEscape:
-        if (state_.escapeConsumed) break;
+        if (state_.escapeConsumed) {
+            state_.escapeConsumed = false; // consumed once; the next Escape aborts
+            break;
+        }
         DrawButtonState(Button::Abbruch, kButtonPressed);
         state_.timedGame = false;
         LeaveLoopAfterPause(true);
@@ -127,7 +133,11 @@ void GameFlow::OwnBoardKey(int virtualKey) {
         break;
     case 'A':
     case kKeyEscape: {
-        if (virtualKey == 'A' ? !state_.showDigits : state_.escapeConsumed) break;
+        if (virtualKey == kKeyEscape && state_.escapeConsumed) {
+            state_.escapeConsumed = false; // consumed once; the next Escape aborts
+            break;
+        }
+        if (virtualKey == 'A' && !state_.showDigits) break;
         // The wide label reaches past the button bar's ground, which the end
         // of the command puts back only up to x 330, onto the board's
         // outline; its own ground there is put back with it.
