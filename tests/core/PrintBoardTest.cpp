@@ -41,6 +41,7 @@ class RecordingPage : public Surface {
         Add(Drawn::Text, x, y, x, y, std::string(utf8));
     }
     int TextWidth(std::string_view utf8) override { return static_cast<int>(utf8.size()); }
+    int TextHeight() override { return 1; }
     std::unique_ptr<Picture> SavePicture(int, int, int, int) override { return nullptr; }
     void PutPicture(const Picture&, int, int) override {}
     void Beep() override {}

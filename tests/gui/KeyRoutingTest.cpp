@@ -2,17 +2,16 @@
 // the key that closed a dialog, a message box, the help window or a menu, never one held with Alt,
 // Ctrl or Meta; the pad's Escape is kept from the loop once.
 #include <QApplication>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "BoardFile.h"
 #include "BoardFixtures.h"
@@ -131,20 +130,15 @@ Board SavedBoard() {
 class KeyRoutingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString startFolder_;
+    std::optional<TemporaryCurrentFolder> folder_;
 
   private slots:
+    // Every test works in a folder of its own, where "brett.rgt" is written.
     void init() {
-        startFolder_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        QVERIFY(QDir::setCurrent(folder_->path()));
+        folder_.emplace();
+        QVERIFY(folder_->Changed());
     }
-    void cleanup() {
-        QDir::setCurrent(startFolder_);
-        folder_.reset();
-    }
+    void cleanup() { folder_.reset(); }
 
     // Escape that cancels the slot dialog, opened by L or S in a timed
     // game: its release comes to the board view once the dialog is gone and

@@ -8,6 +8,7 @@
 #include "Candidates.h"
 #include "GameFlow.h"
 #include "Layout.h"
+#include "Palette.h"
 #include "ScreenObserver.h"
 #include "Shuffle.h"
 #include "Solver.h"
@@ -142,6 +143,11 @@ void GameFlow::OwnBoardKey(int virtualKey) {
         // of the command puts back only up to x 330, onto the board's
         // outline; its own ground there is put back with it.
         std::shared_ptr<Picture> ground = surface_.SavePicture(331, 79, 341, 106);
+        // The wide label's face is cleared first: drawn over the narrow
+        // button its caption ran into the narrow one ("AAbbmubh").
+        surface_.SetPen(kBackground);
+        surface_.SetFill(kBackground);
+        surface_.FilledRectangle(217, 79, 340, 105);
         DrawButton(surface_, kButtonPressed, buttonTable[kButtonAbbruch].x,
                    buttonTable[kButtonAbbruch].y, ownBoardAbortCaption);
         mode_ = Mode::Leaving;

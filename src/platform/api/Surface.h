@@ -69,6 +69,8 @@ class Surface {
     virtual void Text(int x, int y, std::string_view utf8) = 0;
     // Width in pixels that Text would take with the current font.
     virtual int TextWidth(std::string_view utf8) = 0;
+    // Height in pixels of the current font's cell box (the box Text fills).
+    virtual int TextHeight() = 0;
 
     virtual std::unique_ptr<Picture> SavePicture(int x1, int y1, int x2, int y2) = 0;
     virtual void PutPicture(const Picture& picture, int x, int y) = 0;

@@ -239,6 +239,10 @@ int PainterSurface::TextWidth(std::string_view utf8) {
     return Shaped(*currentEntry_, utf8).width;
 }
 
+int PainterSurface::TextHeight() {
+    return currentEntry_->choice.cellHeight;
+}
+
 void PainterSurface::Text(int x, int y, std::string_view utf8) {
     FontEntry& entry = *currentEntry_;
     const ShapedText& shaped = Shaped(entry, utf8);
