@@ -21,6 +21,22 @@ void PanelTextMode(Surface& surface, int fontCode) {
     surface.SetTransparentText(false);
 }
 
+// Puts the white ground back from x to the right edge of the panel's field,
+// one line of the current font high, and the field's black border there (a
+// clue count of three digits reaches onto it), so that a shorter text drawn
+// next leaves nothing of a longer one behind (" 6 " over " 154 " showed
+// "6 4"). Leaves the panel text mode of the current font.
+void ClearFieldLine(Surface& surface, const PanelLayout& panel, int x, int y) {
+    const int right = panel.whiteField.x2, bottom = y + surface.TextHeight() - 1;
+    surface.SetPen(kWhite);
+    surface.SetFill(kWhite);
+    surface.FilledRectangle(x, y, right - 1, bottom);
+    surface.SetPen(kBlack);
+    surface.SetFill(kBlack);
+    surface.FilledRectangle(right, y, right, bottom);
+    surface.SetFill(kWhite);
+}
+
 } // namespace
 
 std::string SignedNumber(int value) {
@@ -59,6 +75,7 @@ void UpdateStatistics(Surface& surface, Board& board, GameState& state, PanelCou
     counts.digitTally = RecountDigitTally(board);
     PanelTextMode(surface, kFontPanel);
     const int shift = surface.FontFallback() ? -4 : 0;
+    ClearFieldLine(surface, statisticsPanel, StatisticsColumn(1) + shift, statisticsCountY);
     for (int d = 1; d <= 9; ++d)
         surface.Text(StatisticsColumn(d) + shift, statisticsCountY,
                      SignedNumber(counts.digitTally[static_cast<std::size_t>(d)]) + " ");
@@ -75,6 +92,7 @@ void UpdateStatus(Surface& surface, Board& board, GameState& state, const PanelC
     const StatusDecision decision = UpdateStatusDecision(board, state, counts.digitTally);
     if (decision.beepDue) surface.Beep();
     PanelTextMode(surface, kFontValue);
+    ClearFieldLine(surface, statusPanel, statusTextPlace.x, statusTextPlace.y);
     surface.Text(statusTextPlace.x, statusTextPlace.y, state.statusText);
 }
 
@@ -95,10 +113,12 @@ void UpdateDifficultyPanel(Surface& surface, Board& board, const GameState& stat
     // In the proportional fallback font a blank is narrower than a digit:
     // three more blanks let a one-digit count's box cover a longer old count.
     const std::string lead = surface.FontFallback() && counts.clueCount < 10 ? "   " : "";
+    ClearFieldLine(surface, difficultyPanel, clueCountPlace.x, clueCountPlace.y);
     surface.Text(clueCountPlace.x, clueCountPlace.y, lead + SignedNumber(counts.clueCount) + " ");
     PanelTextMode(surface, kFontValue);
     if (state.difficulty < 0 || state.difficulty > 3)
         throw std::out_of_range("UpdateDifficultyPanel: no such difficulty");
+    ClearFieldLine(surface, difficultyPanel, difficultyNamePlace.x, difficultyNamePlace.y);
     surface.Text(difficultyNamePlace.x, difficultyNamePlace.y,
                  std::string(difficultyName[state.difficulty]) + "  ");
 }
@@ -111,6 +131,7 @@ void DrawHelpPanel(Surface& surface, const GameState& state) {
 
 void ShowHelpText(Surface& surface, const GameState& state) {
     PanelTextMode(surface, kFontPanel);
+    ClearFieldLine(surface, helpPanel, helpTextPlace.x, helpTextPlace.y);
     surface.Text(helpTextPlace.x, helpTextPlace.y, state.helpText);
 }
 

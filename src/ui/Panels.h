@@ -25,7 +25,7 @@ std::string SignedNumber(int value);
 void DrawStatisticsPanel(Surface& surface, Board& board, GameState& state, PanelCounts& counts);
 
 // Recounts the digit tally (each distinct cell once) and prints the nine
-// counts as " n " so a shorter count covers a longer one; then UpdateStatus.
+// counts as " n " on the cleared row of counts; then UpdateStatus.
 void UpdateStatistics(Surface& surface, Board& board, GameState& state, PanelCounts& counts);
 
 // Frame and white field; then UpdateStatus.
@@ -49,8 +49,9 @@ void UpdateDifficultyPanel(Surface& surface, Board& board, const GameState& stat
 // Frame and white field; then ShowHelpText.
 void DrawHelpPanel(Surface& surface, const GameState& state);
 
-// Prints state.helpText over the previous hint (the hints are of nearly
-// equal length; the field is not cleared in between).
+// Prints state.helpText in place of the previous hint (its line of the field
+// is cleared first: "Bitte ein Feld anklicken!" is one character shorter
+// than "Bitte Menupunkt auswählen!").
 void ShowHelpText(Surface& surface, const GameState& state);
 
 // Frame and white field; the time is shown by the clock's own text field.

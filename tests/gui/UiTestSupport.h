@@ -148,6 +148,7 @@ class RecordingSurface : public Surface {
             {x, y, std::string(utf8), State().fontCode, State().pen, State().transparentText});
     }
     int TextWidth(std::string_view utf8) override { return 8 * static_cast<int>(utf8.size()); }
+    int TextHeight() override { return 12; }
     std::unique_ptr<Picture> SavePicture(int, int, int, int) override { return nullptr; }
     void PutPicture(const Picture&, int, int) override {}
     void Beep() override { ++beeps; }

@@ -4,6 +4,7 @@
 #include "BoardDrawing.h"
 #include "Candidates.h"
 #include "GameFlow.h"
+#include "Layout.h"
 #include "Palette.h"
 #include "ScreenObserver.h"
 
@@ -17,8 +18,14 @@ constexpr int kSquare = 15;  // numbers in reading order 1 2 3 / 4 5 6 / 7 8 9
 void GameFlow::OpenPad(int column, int row) {
     pad_.column = column;
     pad_.row = row;
-    pad_.left = (column - 1) * kCellWidth + gridOriginX[currentGrid_] - 8;
-    pad_.top = (row - 1) * kCellHeight + gridOriginY[currentGrid_] - 8;
+    // The pad stands 8 pixels left of and above the cell's corner, moved
+    // just far enough to lie wholly inside the picture (on the bottom rows
+    // of grid 9 it would reach y 755, past the picture's last row 750).
+    // Drawing, the picture saved under it and hit-testing all use this place.
+    pad_.left = std::clamp((column - 1) * kCellWidth + gridOriginX[currentGrid_] - 8, 0,
+                           kPictureWidth - 1 - kPadSize);
+    pad_.top = std::clamp((row - 1) * kCellHeight + gridOriginY[currentGrid_] - 8, 0,
+                          kPictureHeight - 1 - kPadSize);
     ShowNumberPad();
     pad_.open = true;
     PadEventStarts();

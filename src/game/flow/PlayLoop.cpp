@@ -8,6 +8,7 @@
 #include "Candidates.h"
 #include "GameFlow.h"
 #include "Layout.h"
+#include "Palette.h"
 #include "ScreenObserver.h"
 #include "Shuffle.h"
 #include "Solver.h"
@@ -45,6 +46,9 @@ void GameFlow::KeyReleased(int virtualKey) {
     // a loop key (with letters shown, "d" for 4 must not print).
     if (ignoreReleaseOf_ != 0 && virtualKey == ignoreReleaseOf_) {
         ignoreReleaseOf_ = 0;
+        // The pad's Escape has now been kept from the loop; the player's
+        // next Escape aborts again.
+        if (virtualKey == kKeyEscape) state_.escapeConsumed = false;
         return;
     }
     if (pad_.open || heldButton_) return;
@@ -70,7 +74,10 @@ void GameFlow::PlayKey(int virtualKey) {
         if (state_.showDigits) ButtonAction(Button::Abbruch);
         break;
     case kKeyEscape:
-        if (state_.escapeConsumed) break;
+        if (state_.escapeConsumed) {
+            state_.escapeConsumed = false; // consumed once; the next Escape aborts
+            break;
+        }
         DrawButtonState(Button::Abbruch, kButtonPressed);
         state_.timedGame = false;
         LeaveLoopAfterPause(true);
@@ -127,11 +134,20 @@ void GameFlow::OwnBoardKey(int virtualKey) {
         break;
     case 'A':
     case kKeyEscape: {
-        if (virtualKey == 'A' ? !state_.showDigits : state_.escapeConsumed) break;
+        if (virtualKey == kKeyEscape && state_.escapeConsumed) {
+            state_.escapeConsumed = false; // consumed once; the next Escape aborts
+            break;
+        }
+        if (virtualKey == 'A' && !state_.showDigits) break;
         // The wide label reaches past the button bar's ground, which the end
         // of the command puts back only up to x 330, onto the board's
         // outline; its own ground there is put back with it.
         std::shared_ptr<Picture> ground = surface_.SavePicture(331, 79, 341, 106);
+        // The wide label's face is cleared first: drawn over the narrow
+        // button its caption ran into the narrow one ("AAbbmubh").
+        surface_.SetPen(kBackground);
+        surface_.SetFill(kBackground);
+        surface_.FilledRectangle(217, 79, 340, 105);
         DrawButton(surface_, kButtonPressed, buttonTable[kButtonAbbruch].x,
                    buttonTable[kButtonAbbruch].y, ownBoardAbortCaption);
         mode_ = Mode::Leaving;
