@@ -40,9 +40,12 @@ bool PrintPage(Printer& printer, const Board& board, const GameState& state,
 
 } // namespace
 
-bool PreparePrinter(Printer& printer) {
+bool PreparePrinter(Printer& printer, bool* cancelled) {
     if (printer.SelectPrinter()) return true;
-    printer.ShowPrinterDialog();
+    if (!printer.ShowPrinterDialog()) {
+        if (cancelled != nullptr) *cancelled = true;
+        return false;
+    }
     return printer.SelectPrinter();
 }
 
@@ -50,14 +53,17 @@ PrintOutcome PrintBoard(Printer& printer, Dialogs& dialogs, const Board& board,
                         const GameState& state) {
     PrintOutcome outcome;
     try {
-        outcome.printed = PreparePrinter(printer) && PrintPage(printer, board, state, outcome);
+        outcome.printed = PreparePrinter(printer, &outcome.cancelled) &&
+                          PrintPage(printer, board, state, outcome);
     } catch (const std::exception&) {
         // A failure inside the platform's printing ends the printout like a
         // refused document.
         outcome.printed = false;
     }
     printer.SelectMainWindow();
-    if (!outcome.printed) dialogs.MessageBox(MessageIcon::Exclamation, kPrinterErrorText, 1, "OK");
+    // The player who cancelled the printer selection knows nothing was printed.
+    if (!outcome.printed && !outcome.cancelled)
+        dialogs.MessageBox(MessageIcon::Exclamation, kPrinterErrorText, 1, "OK");
     return outcome;
 }
 

@@ -21,7 +21,8 @@ inline const PrintFont kPrintFooterFont{"ARIAL", 10, false};
 
 // How a printout ended.
 struct PrintOutcome {
-    bool printed = false; // the page went to the printer
+    bool printed = false;   // the page went to the printer
+    bool cancelled = false; // the player cancelled the printer selection dialog
     // The number of distinct clue cells, once the printout got as far as
     // counting them (the value the difficulty panel shows as clueCount).
     std::optional<int> clueCount;
@@ -29,16 +30,17 @@ struct PrintOutcome {
 
 // Makes the printer the drawing target; when that fails, shows the printer
 // selection dialog once and tries again. Returns whether the printer is the
-// target now.
-bool PreparePrinter(Printer& printer);
+// target now; a cancelled dialog returns false at once and sets *cancelled.
+bool PreparePrinter(Printer& printer, bool* cancelled = nullptr);
 
 // Prints the nine grids with the current values, the shared boxes marked,
 // and the footer with difficulty and clue count, as one page of the
 // document "Brett drucken". Any failure (no printer even after the dialog,
 // a document or page that cannot be started or ended, a page too small for
-// the layout) shows the message "Druckerfehler" with an OK button. The main
-// window is the drawing target again afterwards in every case, before the
-// message is shown. The board is only read.
+// the layout) shows the message "Druckerfehler" with an OK button; the
+// player cancelling the printer selection dialog is no failure and ends the
+// printout quietly. The main window is the drawing target again afterwards
+// in every case, before the message is shown. The board is only read.
 PrintOutcome PrintBoard(Printer& printer, Dialogs& dialogs, const Board& board,
                         const GameState& state);
 

@@ -26,8 +26,9 @@ class Printer {
     // printer can be used (none installed, nowhere to print to).
     virtual bool SelectPrinter() = 0;
     // The printer selection dialog, in which the player may pick another
-    // printer or printing into a file; closing it changes nothing.
-    virtual void ShowPrinterDialog() = 0;
+    // printer or printing into a file. Returns false when the player
+    // cancelled it, which changes nothing.
+    virtual bool ShowPrinterDialog() = 0;
     // Makes the main window the drawing target again; also ends a document
     // left open by a failure, so the printer is released in every case.
     virtual void SelectMainWindow() = 0;

@@ -1,6 +1,8 @@
 // Bevelled frames, embossed titles and the common panel frame.
 #include "Frames.h"
 
+#include <algorithm>
+
 namespace rg {
 
 void DrawBevel(Surface& surface, int style, int depth, int x1, int y1, int x2, int y2) {
@@ -37,6 +39,13 @@ void DrawTitle(Surface& surface, int fontCode, int colour, int x, int y, std::st
 }
 
 void DrawPanelFrame(Surface& surface, const PanelLayout& panel) {
+    // The title's smoothed edges would darken when drawn over themselves:
+    // its band between the outer frame and the field gets the window's
+    // ground back first, so a panel drawn again looks as the first time.
+    surface.SetPen(kBackground);
+    surface.SetFill(kBackground);
+    surface.FilledRectangle(panel.outer.x1 + 3, panel.outer.y1 + 3, panel.outer.x2 - 3,
+                            std::min(panel.inner.y1, panel.whiteField.y1) - 1);
     DrawBevel(surface, kBevelRaised, 2, panel.outer.x1, panel.outer.y1, panel.outer.x2,
               panel.outer.y2);
     DrawBevel(surface, kBevelSunken, 2, panel.inner.x1, panel.inner.y1, panel.inner.x2,

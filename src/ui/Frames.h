@@ -24,7 +24,8 @@ void DrawBevel(Surface& surface, int style, int depth, int x1, int y1, int x2, i
 void DrawTitle(Surface& surface, int fontCode, int colour, int x, int y, std::string_view text);
 
 // The common panel shape: raised outer frame and sunken inner field (both
-// depth 2) and the black title in font code 16.
+// depth 2) and the black title in font code 16, on the window's ground put
+// back between the outer frame and the field.
 void DrawPanelFrame(Surface& surface, const PanelLayout& panel);
 
 // Fills the panel's field white inside a black border (pen black, fill

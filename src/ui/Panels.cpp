@@ -21,10 +21,27 @@ void PanelTextMode(Surface& surface, int fontCode) {
     surface.SetTransparentText(false);
 }
 
-// The nine counts " n ", digit by digit.
+// Puts the white ground back from x to the right edge of the panel's field,
+// one line of the current font high, and the field's black border there (a
+// clue count of three digits reaches onto it), so that a shorter text drawn
+// next leaves nothing of a longer one behind (" 6 " over " 154 " showed
+// "6 4"). Leaves the panel text mode of the current font.
+void ClearFieldLine(Surface& surface, const PanelLayout& panel, int x, int y) {
+    const int right = panel.whiteField.x2, bottom = y + surface.TextHeight() - 1;
+    surface.SetPen(kWhite);
+    surface.SetFill(kWhite);
+    surface.FilledRectangle(x, y, right - 1, bottom);
+    surface.SetPen(kBlack);
+    surface.SetFill(kBlack);
+    surface.FilledRectangle(right, y, right, bottom);
+    surface.SetFill(kWhite);
+}
+
+// The nine counts " n ", digit by digit, on their cleared row.
 void PrintCounts(Surface& surface, const GameState& state, PanelsShown& shown) {
     PanelTextMode(surface, kFontPanel);
     const int shift = surface.FontFallback() ? -4 : 0;
+    ClearFieldLine(surface, statisticsPanel, StatisticsColumn(1) + shift, statisticsCountY);
     for (int d = 1; d <= 9; ++d)
         surface.Text(StatisticsColumn(d) + shift, statisticsCountY,
                      SignedNumber(state.counts.digitTally[static_cast<std::size_t>(d)]) + " ");
@@ -91,6 +108,7 @@ void DrawStatusPanel(Surface& surface, const GameState& state, PanelsShown& show
 
 void UpdateStatus(Surface& surface, const GameState& state, PanelsShown& shown) {
     PanelTextMode(surface, kFontValue);
+    ClearFieldLine(surface, statusPanel, statusTextPlace.x, statusTextPlace.y);
     surface.Text(statusTextPlace.x, statusTextPlace.y, StatusMessage(state.status));
     shown.status = state.status;
 }
@@ -112,8 +130,10 @@ void UpdateDifficultyPanel(Surface& surface, const GameState& state, PanelsShown
     // In the proportional fallback font a blank is narrower than a digit:
     // three more blanks let a one-digit count's box cover a longer old count.
     const std::string lead = surface.FontFallback() && clueCount < 10 ? "   " : "";
+    ClearFieldLine(surface, difficultyPanel, clueCountPlace.x, clueCountPlace.y);
     surface.Text(clueCountPlace.x, clueCountPlace.y, lead + SignedNumber(clueCount) + " ");
     PanelTextMode(surface, kFontValue);
+    ClearFieldLine(surface, difficultyPanel, difficultyNamePlace.x, difficultyNamePlace.y);
     surface.Text(difficultyNamePlace.x, difficultyNamePlace.y,
                  std::string(difficultyName[state.difficulty]) + "  ");
     shown.counts.clueCount = clueCount;
@@ -128,6 +148,7 @@ void DrawHelpPanel(Surface& surface, const GameState& state, PanelsShown& shown)
 
 void ShowHelpText(Surface& surface, const GameState& state, PanelsShown& shown) {
     PanelTextMode(surface, kFontPanel);
+    ClearFieldLine(surface, helpPanel, helpTextPlace.x, helpTextPlace.y);
     surface.Text(helpTextPlace.x, helpTextPlace.y, state.helpText);
     shown.helpText = state.helpText;
 }
@@ -137,9 +158,9 @@ void DrawClockPanel(Surface& surface) {
     FillPanelField(surface, clockPanel);
 }
 
-// Printing a text again over itself leaves the same pixels (the opaque box
-// covers the old glyphs first), so skipping a text that is unchanged draws
-// the same picture as printing it again.
+// Printing a text again over itself leaves the same pixels (its line is
+// cleared first), so skipping a text that is unchanged draws the same
+// picture as printing it again.
 void DrawPanelChanges(Surface& surface, const GameState& state, PanelsShown& shown) {
     if (shown.digits != state.showDigits) {
         DrawStatisticsPanel(surface, state, shown);

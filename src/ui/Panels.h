@@ -28,8 +28,8 @@ std::string SignedNumber(int value);
 // UpdateStatistics and DrawStatusPanel.
 void DrawStatisticsPanel(Surface& surface, const GameState& state, PanelsShown& shown);
 
-// Prints the nine counts of state.counts.digitTally as " n " so a shorter
-// count covers a longer one; then UpdateStatus.
+// Prints the nine counts of state.counts.digitTally as " n " on the cleared
+// row of counts; then UpdateStatus.
 void UpdateStatistics(Surface& surface, const GameState& state, PanelsShown& shown);
 
 // Frame and white field; then UpdateStatus.
@@ -49,8 +49,9 @@ void UpdateDifficultyPanel(Surface& surface, const GameState& state, PanelsShown
 // Frame and white field; then ShowHelpText.
 void DrawHelpPanel(Surface& surface, const GameState& state, PanelsShown& shown);
 
-// Prints state.helpText over the previous hint (the hints are of nearly
-// equal length; the field is not cleared in between).
+// Prints state.helpText in place of the previous hint (its line of the field
+// is cleared first: "Bitte ein Feld anklicken!" is one character shorter
+// than "Bitte Menupunkt auswählen!").
 void ShowHelpText(Surface& surface, const GameState& state, PanelsShown& shown);
 
 // Frame and white field; the time is shown by the clock's own text field.

@@ -41,6 +41,7 @@ class RecordingPage : public Surface {
         Add(Drawn::Text, x, y, x, y, std::string(utf8));
     }
     int TextWidth(std::string_view utf8) override { return static_cast<int>(utf8.size()); }
+    int TextHeight() override { return 1; }
     std::unique_ptr<Picture> SavePicture(int, int, int, int) override { return nullptr; }
     void PutPicture(const Picture&, int, int) override {}
 
@@ -69,14 +70,18 @@ class ScriptedPrinter : public Printer {
     int height = 4961;
     // Answers of SelectPrinter, first to last; true once they run out.
     std::vector<bool> selectAnswers;
-    std::string failAt; // "StartDocument", "StartPage", "EndPage" or "EndDocument"
+    std::string failAt;         // "StartDocument", "StartPage", "EndPage" or "EndDocument"
+    bool dialogAccepted = true; // the answer of the printer selection dialog
 
     bool SelectPrinter() override {
         log.push_back("SelectPrinter");
         if (selectCalls_ < selectAnswers.size()) return selectAnswers[selectCalls_++];
         return true;
     }
-    void ShowPrinterDialog() override { log.push_back("ShowPrinterDialog"); }
+    bool ShowPrinterDialog() override {
+        log.push_back("ShowPrinterDialog");
+        return dialogAccepted;
+    }
     void SelectMainWindow() override { log.push_back("SelectMainWindow"); }
     bool StartDocument(const std::string& name) override { return Step("StartDocument " + name); }
     bool StartPage() override { return Step("StartPage"); }
@@ -354,6 +359,47 @@ TEST(PrintBoard, PrinterDialogIsOfferedOnceWhenNoPrinterCanBeUsed) {
         EXPECT_FALSE(PreparePrinter(printer));
         EXPECT_EQ(printer.log, (std::vector<std::string>{"SelectPrinter", "ShowPrinterDialog",
                                                          "SelectPrinter"}));
+    }
+}
+
+// Cancelling the printer selection dialog is the player's choice, not a
+// failure: nothing is printed, no message, the printer is released.
+TEST(PrintBoard, CancelledPrinterDialogEndsQuietly) {
+    const Board board = SampleBoard();
+    const GameState state;
+    {
+        ScriptedPrinter printer;
+        printer.selectAnswers = {false};
+        printer.dialogAccepted = false;
+        MessageLog dialogs;
+        const PrintOutcome outcome = PrintBoard(printer, dialogs, board, state);
+        EXPECT_FALSE(outcome.printed);
+        EXPECT_TRUE(outcome.cancelled);
+        EXPECT_FALSE(outcome.clueCount.has_value());
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(printer.log, (std::vector<std::string>{"SelectPrinter", "ShowPrinterDialog",
+                                                         "SelectMainWindow"}));
+        EXPECT_TRUE(printer.page.drawn.empty());
+    }
+    {
+        // Accepted, but still no printer: that is a failure.
+        ScriptedPrinter printer;
+        printer.selectAnswers = {false, false};
+        MessageLog dialogs;
+        const PrintOutcome outcome = PrintBoard(printer, dialogs, board, state);
+        EXPECT_FALSE(outcome.printed);
+        EXPECT_FALSE(outcome.cancelled);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, "Druckerfehler");
+    }
+    {
+        bool cancelled = false;
+        ScriptedPrinter printer;
+        printer.selectAnswers = {false};
+        printer.dialogAccepted = false;
+        EXPECT_FALSE(PreparePrinter(printer, &cancelled));
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(printer.log, (std::vector<std::string>{"SelectPrinter", "ShowPrinterDialog"}));
     }
 }
 

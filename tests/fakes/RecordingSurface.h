@@ -58,6 +58,7 @@ class RecordingSurface : public Surface {
             {x, y, std::string(utf8), State().fontCode, State().pen, State().transparentText});
     }
     int TextWidth(std::string_view utf8) override { return 8 * static_cast<int>(utf8.size()); }
+    int TextHeight() override { return 12; }
     std::unique_ptr<Picture> SavePicture(int x1, int y1, int x2, int y2) override {
         return std::make_unique<RecordedPicture>(x1, y1, x2, y2);
     }

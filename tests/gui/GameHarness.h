@@ -2,7 +2,10 @@
 // the test sets.
 #pragma once
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -12,6 +15,22 @@
 #include "Palette.h"
 
 namespace rg {
+
+// A fresh temporary folder as the current one while it lives, so that the
+// files a test writes ("brett.rgt" ...) go there; the old one afterwards.
+class TemporaryCurrentFolder {
+  public:
+    TemporaryCurrentFolder() : previous_(QDir::currentPath()) {
+        changed_ = folder_.isValid() && QDir::setCurrent(folder_.path());
+    }
+    ~TemporaryCurrentFolder() { QDir::setCurrent(previous_); }
+    bool Changed() const { return changed_; }
+
+  private:
+    QString previous_;
+    QTemporaryDir folder_;
+    bool changed_ = false;
+};
 
 struct GameHarness {
     Board board;
@@ -67,11 +86,17 @@ struct GameHarness {
         return {gridOriginX[grid] + (column - 1) * 28 + 14,
                 gridOriginY[grid] + (row - 1) * 22 + 11};
     }
+    // The top-left corner of the pad of cell (column, row) of a grid: 8
+    // pixels left of and above the cell, moved into the picture where it
+    // would reach past it.
+    static QPoint PadCorner(int grid, int column, int row) {
+        return {std::clamp((column - 1) * 28 + gridOriginX[grid] - 8, 0, 1023 - 45),
+                std::clamp((row - 1) * 22 + gridOriginY[grid] - 8, 0, 750 - 45)};
+    }
     // The centre of pad square k for the pad of cell (column, row) of a grid.
     static QPoint PadSquare(int grid, int column, int row, int k) {
-        const int left = (column - 1) * 28 + gridOriginX[grid] - 8;
-        const int top = (row - 1) * 22 + gridOriginY[grid] - 8;
-        return {left + 15 * ((k - 1) % 3) + 7, top + 15 * ((k - 1) / 3) + 7};
+        const QPoint corner = PadCorner(grid, column, row);
+        return {corner.x() + 15 * ((k - 1) % 3) + 7, corner.y() + 15 * ((k - 1) / 3) + 7};
     }
     // Enters a value with the pad: click the cell, hover the square, click it.
     void EnterWithPad(int grid, int column, int row, int value) {

@@ -774,10 +774,13 @@ class PlayTest : public QObject {
         QCOMPARE(ValueOf(game.board, open[0]), 5);
 
         ClickCell(game, open[0]);
-        game.Key(Qt::Key_Escape);
+        QTest::keyPress(&game.window.View(), Qt::Key_Escape);
         QVERIFY(!game.flow->PadOpen());
         QCOMPARE(ValueOf(game.board, open[0]), 0);
         QVERIFY(game.state.escapeConsumed);
+        // Its release is kept from the loop, which clears the flag again.
+        QTest::keyRelease(&game.window.View(), Qt::Key_Escape);
+        QVERIFY(!game.state.escapeConsumed);
         QCOMPARE(game.flow->CurrentMode(), Mode::Playing);
         QVERIFY(game.state.timedGame);
         QVERIFY(AllButtonsReleased(game));

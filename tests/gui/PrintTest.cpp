@@ -2,11 +2,13 @@
 // printer that fails, and the print dialog offered when no printer can be used.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -151,14 +153,14 @@ class PrintTest : public QObject {
         QCOMPARE(layout.printUnitY, 48);
 
         // Grid 5's middle row of boxes (rows 4..6, nothing marked there),
-        // across the middle of row 4: box edges 5 pixels wide ending on the
+        // across the middle of row 4: box edges 5 pixels wide centred on the
         // edge's coordinate, cell edges 192 pixels apart and 1 pixel wide.
         const int y = 1776 + 3 * 144 + 72;
         for (int edge : {2352, 2928, 3504, 4080}) {
-            for (int x = edge - 4; x <= edge; ++x)
+            for (int x = edge - 2; x <= edge + 2; ++x)
                 QVERIFY2(Black(page, x, y), qPrintable(QString::number(x)));
-            QVERIFY(White(page, edge - 5, y));
-            QVERIFY(White(page, edge + 1, y));
+            QVERIFY(White(page, edge - 3, y));
+            QVERIFY(White(page, edge + 3, y));
         }
         for (int edge : {2544, 2736, 3120, 3312, 3696, 3888}) {
             QVERIFY(Black(page, edge, y));
@@ -172,9 +174,10 @@ class PrintTest : public QObject {
             QVERIFY2(Black(page, x, rowEdge), qPrintable(QString::number(rowEdge)));
             if (k % 3 != 0) QVERIFY(White(page, x, rowEdge + 1));
         }
-        // Grid 6 ends at x 6,384: nothing is printed right of its last edge.
-        QVERIFY(Black(page, 6384, y));
-        QCOMPARE(DarkPixels(page, 6385, 0, kPageWidth - 1, kPageHeight - 1), 0);
+        // Grid 6 ends at x 6,384: nothing is printed right of its last edge,
+        // whose line reaches two pixels further.
+        QVERIFY(Black(page, 6386, y));
+        QCOMPARE(DarkPixels(page, 6387, 0, kPageWidth - 1, kPageHeight - 1), 0);
 
         // The hatch: in every cell of the twelve marked boxes, a strip on
         // the right that no value reaches is partly inked; in every other
@@ -209,11 +212,11 @@ class PrintTest : public QObject {
                     if (IsMarkedPrintCell(grid, column, row) ||
                         OtherCopy(grid, column, row).grid != 0)
                         continue;
-                    // Inside the cell lines; a box line takes 5 pixels inside
-                    // the right and bottom edges of its box.
+                    // Inside the cell lines; a box line takes 2 pixels inside
+                    // every edge of its box.
                     const PrintRect cell = PrintCellRect(layout, grid, column, row);
                     const int ink =
-                        DarkPixels(page, cell.x1 + 2, cell.y1 + 2, cell.x2 - 6, cell.y2 - 6);
+                        DarkPixels(page, cell.x1 + 3, cell.y1 + 3, cell.x2 - 3, cell.y2 - 3);
                     if (board.cellValue[grid][column][row] != 0) {
                         ++withValue;
                         QVERIFY2(ink > 1000, qPrintable(QString::number(ink)));
@@ -235,6 +238,41 @@ class PrintTest : public QObject {
         QVERIFY2(top >= 4824 && top < 4824 + 40, qPrintable(QString::number(top)));
     }
 
+    // The box lines lie centred on the box edges, two pixels either side,
+    // and the values next to them keep clear: the bottom row of a box (3,
+    // 6, 9) leaves white between the digit and the line (the middle boxes,
+    // where no hatch lies).
+    void BoxLinesAreCentredAndClearOfTheValues() {
+        Board board;
+        for (int row : {3, 6, 9})
+            for (int column : {4, 5, 6}) fixtures::SetBoth(board, 5, column, row, 8);
+        const GameState state;
+        FakeDialogs dialogs;
+        QImage page = PrinterPage();
+        QVERIFY(PrintBoardOnPage(page, board, state, dialogs).printed);
+        const PrintLayout layout = MakePrintLayout(kPageWidth, kPageHeight);
+        for (int row : {3, 6, 9})
+            for (int column : {4, 5, 6}) {
+                const PrintRect cell = PrintCellRect(layout, 5, column, row);
+                const QString where = QStringLiteral("(%1, %2)").arg(column).arg(row);
+                // The bottom edge is a box edge: its line covers y2 - 2..y2 + 2.
+                const int x = cell.x1 + 160; // right of the digit
+                for (int y = cell.y2 - 2; y <= cell.y2 + 2; ++y)
+                    QVERIFY2(Black(page, x, y), qPrintable(where));
+                QVERIFY2(White(page, x, cell.y2 - 3), qPrintable(where));
+                QVERIFY2(White(page, x, cell.y2 + 3), qPrintable(where));
+                // The digit: ink inside the cell, with a white row between
+                // its lowest ink and the line.
+                const int top =
+                    TopmostInk(page, cell.x1 + 3, cell.y1 + 3, cell.x2 - 3, cell.y2 - 3);
+                QVERIFY2(top > cell.y1 + 3, qPrintable(where));
+                int bottom = -1;
+                for (int y = cell.y2 - 3; y > top && bottom < 0; --y)
+                    if (DarkPixels(page, cell.x1 + 3, y, cell.x2 - 3, y) > 0) bottom = y;
+                QVERIFY2(bottom > top && bottom < cell.y2 - 3, qPrintable(where));
+            }
+    }
+
     void LettersModePrintsTheNarrowIFurtherRight() {
         // Grid 4, row 5: A in column 1, I in column 2, nothing shared there.
         Board board;
@@ -252,15 +290,16 @@ class PrintTest : public QObject {
         const PrintLayout layout = MakePrintLayout(kPageWidth, kPageHeight);
         const PrintRect a = PrintCellRect(layout, 4, 1, 5);
         const PrintRect i = PrintCellRect(layout, 4, 2, 5);
-        const int leftA = LeftmostInk(letters, a.x1 + 2, a.y1 + 2, a.x2 - 2, a.y2 - 2);
+        // Column 1 starts a box, whose line reaches 2 pixels into the cell.
+        const int leftA = LeftmostInk(letters, a.x1 + 3, a.y1 + 2, a.x2 - 2, a.y2 - 2);
         const int leftI = LeftmostInk(letters, i.x1 + 2, i.y1 + 2, i.x2 - 2, i.y2 - 2);
         // The texts start 29 pixels ("A") and 38 pixels ("I") into their cells.
         QVERIFY2(leftA >= a.x1 + 29 && leftA < a.x1 + 29 + 8,
                  qPrintable(QString::number(leftA - a.x1)));
         QVERIFY2(leftI >= i.x1 + 38, qPrintable(QString::number(leftI - i.x1)));
         // The letters are not the digits.
-        QVERIFY(DarkPixels(letters, a.x1 + 2, a.y1 + 2, a.x2 - 2, a.y2 - 2) !=
-                DarkPixels(digits, a.x1 + 2, a.y1 + 2, a.x2 - 2, a.y2 - 2));
+        QVERIFY(DarkPixels(letters, a.x1 + 3, a.y1 + 2, a.x2 - 2, a.y2 - 2) !=
+                DarkPixels(digits, a.x1 + 3, a.y1 + 2, a.x2 - 2, a.y2 - 2));
         const int digitI = LeftmostInk(digits, i.x1 + 2, i.y1 + 2, i.x2 - 2, i.y2 - 2);
         QVERIFY(digitI >= i.x1 + 31 && digitI != leftI);
     }
@@ -322,7 +361,7 @@ class PrintTest : public QObject {
             QCOMPARE(PdfPages(pdf.readAll()), 1);
         }
         {
-            // Cancelled: still no printer, "Druckerfehler", the dialog shown once.
+            // Cancelled: nothing printed and no message, the dialog shown once.
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             FakeDialogs dialogs;
@@ -333,7 +372,21 @@ class PrintTest : public QObject {
                     return false;
                 });
             QVERIFY(!outcome.printed);
+            QVERIFY(outcome.cancelled);
             QCOMPARE(calls, 1);
+            QVERIFY(dialogs.asked.empty());
+            QVERIFY(!printer.paintingActive());
+        }
+        {
+            // Accepted without choosing anything usable: still no printer,
+            // "Druckerfehler".
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            FakeDialogs dialogs;
+            const PrintOutcome outcome = PrintBoardOnPrinter(
+                printer, nullptr, board, state, dialogs, [&](QPrinter&) { return true; });
+            QVERIFY(!outcome.printed);
+            QVERIFY(!outcome.cancelled);
             QCOMPARE(dialogs.asked.size(), std::size_t(1));
             QCOMPARE(dialogs.asked[0].text, std::string("Druckerfehler"));
             QVERIFY(!printer.paintingActive());
@@ -381,6 +434,53 @@ class PrintTest : public QObject {
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(PdfPages(pdf.readAll()), 1);
+    }
+
+    // The real QPrintDialog cancelled by Escape or by its cancel button:
+    // nothing printed, no "Druckerfehler", the printer free again.
+    void CancelledPrintDialogIsNoError() {
+        const Board board = SampleBoard();
+        const GameState state;
+        for (const char* way : {"Escape", "Abbrechen"}) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            FakeDialogs dialogs;
+            QString problem = QStringLiteral("no dialog");
+            WhenDialogShows([&](QWidget* modal) {
+                auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                if (dialog == nullptr) {
+                    problem = QStringLiteral("not a print dialog");
+                    modal->close();
+                    return;
+                }
+                problem.clear();
+                if (QByteArray(way) == "Escape") {
+                    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog,
+                                    Qt::Key_Escape);
+                } else {
+                    auto* box = dialog->findChild<QDialogButtonBox*>();
+                    QPushButton* cancel = box ? box->button(QDialogButtonBox::Cancel) : nullptr;
+                    if (cancel == nullptr) {
+                        problem = QStringLiteral("no cancel button");
+                        dialog->reject();
+                        return;
+                    }
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                }
+                if (dialog->isVisible()) {
+                    problem = QStringLiteral("the dialog stayed open");
+                    dialog->reject();
+                }
+            });
+
+            const PrintOutcome outcome =
+                PrintBoardOnPrinter(printer, nullptr, board, state, dialogs);
+
+            QVERIFY2(problem.isEmpty(), qPrintable(QString("%1: %2").arg(way, problem)));
+            QVERIFY2(!outcome.printed && outcome.cancelled, way);
+            QVERIFY2(dialogs.asked.empty(), way);
+            QVERIFY2(!printer.paintingActive(), way);
+        }
     }
 };
 

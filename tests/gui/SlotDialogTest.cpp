@@ -142,6 +142,40 @@ class SlotDialogTest : public QObject {
         }
     }
 
+    // Keys on the focused buttons: Return (and keypad Enter) on OK confirms
+    // the checked option, on Abbrechen cancels; Escape cancels on either.
+    void KeysOnTheButtons() {
+        struct ButtonCase {
+            const char* name;
+            bool onConfirm; // else on cancel
+            Qt::Key key;
+            std::optional<int> chosen;
+        };
+        const ButtonCase cases[] = {
+            {"Return on OK", true, Qt::Key_Return, 1},
+            {"Enter on OK", true, Qt::Key_Enter, 1},
+            {"Escape on OK", true, Qt::Key_Escape, std::nullopt},
+            {"Return on Abbrechen", false, Qt::Key_Return, std::nullopt},
+            {"Escape on Abbrechen", false, Qt::Key_Escape, std::nullopt},
+        };
+        for (const ButtonCase& c : cases) {
+            SlotDialog dialog(nullptr, true, 3);
+            QVERIFY2(Shown(dialog), c.name);
+            QVERIFY2(QTest::qWaitForWindowActive(&dialog), c.name);
+            // The player checks another option with the keyboard's focus
+            // elsewhere, then tabs to the button.
+            dialog.Option(1)->setChecked(true);
+            QPushButton* button = c.onConfirm ? dialog.ConfirmButton() : dialog.CancelButton();
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY2(button->hasFocus(), c.name);
+            QTest::keyClick(button, c.key,
+                            c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QVERIFY2(!dialog.isVisible(), c.name);
+            QVERIFY2(dialog.Chosen() == c.chosen, c.name);
+            QVERIFY2(dialog.result() == (c.chosen ? QDialog::Accepted : QDialog::Rejected), c.name);
+        }
+    }
+
     // The modal dialog as the game runs it, answered from inside its own
     // event loop: a key on the focused option, or the close box.
     void ModalThroughTheGameDialogs() {

@@ -1,4 +1,6 @@
 // The number pad: drawn over the clicked cell, following the pointer, closed by a click or a key.
+#include <algorithm>
+
 #include "BoardDrawing.h"
 #include "GameFlow.h"
 #include "Layout.h"
@@ -9,8 +11,14 @@ namespace rg {
 void GameFlow::OpenPad(int column, int row) {
     pad_.column = column;
     pad_.row = row;
-    pad_.left = (column - 1) * kCellWidth + gridOriginX[currentGrid_] - kPadOffset;
-    pad_.top = (row - 1) * kCellHeight + gridOriginY[currentGrid_] - kPadOffset;
+    // The pad stands kPadOffset pixels left of and above the cell's corner,
+    // moved just far enough to lie wholly inside the picture (on the bottom
+    // rows of grid 9 it would reach y 755, past the picture's last row 750).
+    // Drawing, the picture saved under it and hit-testing all use this place.
+    pad_.left = std::clamp((column - 1) * kCellWidth + gridOriginX[currentGrid_] - kPadOffset, 0,
+                           kPictureWidth - 1 - kPadSize);
+    pad_.top = std::clamp((row - 1) * kCellHeight + gridOriginY[currentGrid_] - kPadOffset, 0,
+                          kPictureHeight - 1 - kPadSize);
     ShowNumberPad();
     pad_.open = true;
     PadEventStarts();

@@ -5,6 +5,7 @@
 #include "Buttons.h"
 #include "GameFlow.h"
 #include "Layout.h"
+#include "Palette.h"
 #include "Session.h"
 
 namespace rg {
@@ -34,7 +35,13 @@ void GameFlow::LeaveLoopAfterPause(bool updateClock) {
 void GameFlow::LeaveOwnBoardByKey() {
     const Rect& area = ownBoardAbortGround;
     std::shared_ptr<Picture> ground = surface_.SavePicture(area.x1, area.y1, area.x2, area.y2);
+    // The wide label's face is cleared first: drawn over the narrow button
+    // its caption ran into the narrow one ("AAbbmubh").
     const ButtonLayout& abort = buttonTable[kButtonAbbruch];
+    surface_.SetPen(kBackground);
+    surface_.SetFill(kBackground);
+    surface_.FilledRectangle(abort.x - 1, abort.y - 1, abort.x + ButtonWidth(ownBoardAbortCaption),
+                             abort.y + kButtonHeight);
     DrawButton(surface_, kButtonPressed, abort.x, abort.y, ownBoardAbortCaption);
     mode_ = Mode::Leaving;
     host_.Refresh();
@@ -56,6 +63,9 @@ void GameFlow::KeyReleased(int virtualKey) {
     // a loop key (with letters shown, "d" for 4 must not print).
     if (ignoreReleaseOf_ != 0 && virtualKey == ignoreReleaseOf_) {
         ignoreReleaseOf_ = 0;
+        // The pad's Escape has now been kept from the loop; the player's
+        // next Escape aborts again.
+        if (virtualKey == kKeyEscape) state_.escapeConsumed = false;
         return;
     }
     if (pad_.open || heldButton_) return;
@@ -63,15 +73,18 @@ void GameFlow::KeyReleased(int virtualKey) {
 }
 
 // The first row of the loop's key table whose key matches and whose
-// condition holds.
+// condition holds. An Escape that was consumed elsewhere is consumed once:
+// the next one aborts.
 void GameFlow::LoopKeyReleased(int virtualKey) {
     const auto run = [this, virtualKey](const auto& table) {
         for (const LoopKey& row : table) {
             if (row.virtualKey != virtualKey) continue;
-            const bool holds =
-                row.when == KeyCondition::Always ||
-                (row.when == KeyCondition::DigitsShown && state_.showDigits) ||
-                (row.when == KeyCondition::EscapeNotConsumed && !state_.escapeConsumed);
+            bool holds = row.when == KeyCondition::Always ||
+                         (row.when == KeyCondition::DigitsShown && state_.showDigits);
+            if (row.when == KeyCondition::EscapeNotConsumed) {
+                holds = !state_.escapeConsumed;
+                state_.escapeConsumed = false;
+            }
             if (!holds) continue;
             RunLoopAction(row.action, true);
             return;

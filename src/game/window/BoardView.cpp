@@ -1,6 +1,7 @@
 // Painting the backing store scaled into the client area, and mapping pointer positions back.
 #include "BoardView.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -57,6 +58,19 @@ int VirtualKey(const QKeyEvent* event) {
     return 0;
 }
 
+// Alt, Ctrl and Meta make a key a shortcut (a menu's, the desktop's), never
+// a game key; Shift only chooses the character.
+bool IsShortcutKey(const QKeyEvent* event) {
+    return (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
+}
+
+// The physical key of a press or release: its native scan code, or its Qt
+// key code where the platform gives none (as synthesized events do).
+quint64 PhysicalKey(const QKeyEvent* event) {
+    if (event->nativeScanCode() != 0) return (quint64{1} << 32) | event->nativeScanCode();
+    return static_cast<quint32>(event->key());
+}
+
 } // namespace
 
 bool BoardView::event(QEvent* event) {
@@ -89,6 +103,8 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
+    if (IsShortcutKey(event)) return;
+    if (!event->isAutoRepeat()) pressedKeys_.insert(PhysicalKey(event));
     int character = 0;
     if (event->key() == Qt::Key_Escape)
         character = 27;
@@ -99,7 +115,16 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 
 void BoardView::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
+    // The release of a key pressed elsewhere (the character or Escape that
+    // closed a dialog, a menu mnemonic) belongs to where it was pressed.
+    if (pressedKeys_.erase(PhysicalKey(event)) == 0) return;
     if (onKeyReleased) onKeyReleased(VirtualKey(event));
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+    // A key held while the focus moves away is let go elsewhere.
+    pressedKeys_.clear();
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace rg

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <set>
 
 namespace rg {
 
@@ -27,7 +28,10 @@ class BoardView : public QWidget {
 
     // Input in picture pixels. Keys carry the virtual key code (letters as
     // their upper-case codes, digits, Escape 27, Enter 13) and, for a press,
-    // the character typed (0 for none).
+    // the character typed (0 for none). A key held with Alt, Ctrl or Meta is
+    // no game input. A release is passed on only for a key whose press this
+    // view received: a key pressed in a dialog, a menu or another window and
+    // let go after the focus came back here is not a loop key.
     std::function<void(bool left, QPointF)> onMousePressed;
     std::function<void(QPointF)> onMouseMoved;
     std::function<void()> onMouseReleased;
@@ -47,11 +51,15 @@ class BoardView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     const QImage& picture_;
     bool painted_ = false;
     bool buttonsHeld_ = false;
+    // The keys pressed here and not yet released, by native scan code (by
+    // Qt key code where the platform gives no scan code).
+    std::set<quint64> pressedKeys_;
 };
 
 } // namespace rg

@@ -29,19 +29,21 @@ class Picture {
 struct DrawingState {
     int pen = 0;       // palette index of lines, outlines and text
     int fill = 15;     // palette index of rectangle interiors and opaque text ground
-    int lineWidth = 1; // 1 or 2 pixels
+    int lineWidth = 1; // pixels: 1 or 2 on the screen, 5 for the printout's box lines
     RasterOp rasterOp = RasterOp::Copy;
     bool transparentText = false;
     int fontCode = 16;
 };
 
 // Coordinates are pixels of the picture (x right, y down). Every primitive
-// includes both of its end or corner points. A line of width 2 covers the
-// given coordinate and the one before it (to the left of a vertical line,
-// above a horizontal one), so thick box lines take one pixel more inside
-// the right and bottom sides of a box. Text is placed by the top-left
-// corner of its cell box; in opaque mode that box is filled with the fill
-// colour first.
+// includes both of its end or corner points. A line of width w is centred on
+// its coordinate: it covers w div 2 pixels before it and (w - 1) div 2
+// after it. So a line of width 2 covers the given coordinate and the one
+// before it (to the left of a vertical line, above a horizontal one), and
+// thick box lines take one pixel more inside the right and bottom sides of
+// a box; a line of width 5 covers two pixels either side. Text is placed by
+// the top-left corner of its cell box; in opaque mode that box is filled
+// with the fill colour first.
 class Surface {
   public:
     virtual ~Surface() = default;
@@ -67,6 +69,8 @@ class Surface {
     virtual void Text(int x, int y, std::string_view utf8) = 0;
     // Width in pixels that Text would take with the current font.
     virtual int TextWidth(std::string_view utf8) = 0;
+    // Height in pixels of the current font's cell box (the box Text fills).
+    virtual int TextHeight() = 0;
 
     virtual std::unique_ptr<Picture> SavePicture(int x1, int y1, int x2, int y2) = 0;
     virtual void PutPicture(const Picture& picture, int x, int y) = 0;

@@ -108,11 +108,13 @@ void PainterSurface::FillPixels(int x1, int y1, int x2, int y2, int paletteIndex
 }
 
 void PainterSurface::Line(int x1, int y1, int x2, int y2) {
-    const int extra = State().lineWidth > 1 ? State().lineWidth - 1 : 0;
+    // A square pen centred on the line: width div 2 pixels before it and
+    // (width - 1) div 2 after, so a width of 2 takes the pixel before.
+    const int width = std::max(1, State().lineWidth);
+    const int before = width / 2, after = (width - 1) / 2;
     if (x1 == x2 || y1 == y2) {
-        // A square pen whose bottom-right pixel follows the line.
-        FillPixels(std::min(x1, x2) - extra, std::min(y1, y2) - extra, std::max(x1, x2),
-                   std::max(y1, y2), State().pen);
+        FillPixels(std::min(x1, x2) - before, std::min(y1, y2) - before, std::max(x1, x2) + after,
+                   std::max(y1, y2) + after, State().pen);
         return;
     }
     QPainter& painter = Painter();
@@ -234,6 +236,10 @@ const PainterSurface::ShapedText& PainterSurface::Shaped(FontEntry& entry, std::
 
 int PainterSurface::TextWidth(std::string_view utf8) {
     return Shaped(*currentEntry_, utf8).width;
+}
+
+int PainterSurface::TextHeight() {
+    return currentEntry_->choice.cellHeight;
 }
 
 void PainterSurface::Text(int x, int y, std::string_view utf8) {

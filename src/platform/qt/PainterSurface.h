@@ -54,6 +54,7 @@ class PainterSurface : public Surface {
     void FilledRectangle(int x1, int y1, int x2, int y2) override;
     void Text(int x, int y, std::string_view utf8) override;
     int TextWidth(std::string_view utf8) override;
+    int TextHeight() override;
     std::unique_ptr<Picture> SavePicture(int x1, int y1, int x2, int y2) override;
     void PutPicture(const Picture& picture, int x, int y) override;
 

@@ -31,8 +31,9 @@ SlotDialog::SlotDialog(QWidget* owner, bool loads, int boardSlot)
     confirm_->setObjectName(QStringLiteral("cmd1"));
     cancel_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     cancel_->setObjectName(QStringLiteral("cmd2"));
-    confirm_->setAutoDefault(false);
-    cancel_->setAutoDefault(false);
+    // Return on a focused button presses it, as on every desktop dialog.
+    confirm_->setAutoDefault(true);
+    cancel_->setAutoDefault(true);
     buttons->addWidget(confirm_);
     buttons->addWidget(cancel_);
     layout->addLayout(buttons);

@@ -13,7 +13,8 @@ namespace rg {
 // A click on an option confirms it at once; a character typed on an option
 // confirms too: "1".."4" choose that slot, Enter the focused option's, any
 // other character the slot held so far. cmd1 confirms the checked option,
-// cmd2 and the close box cancel.
+// cmd2, Escape and the close box cancel; Return on a focused button presses
+// it.
 class SlotDialog : public QDialog {
     Q_OBJECT
   public:

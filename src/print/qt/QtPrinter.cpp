@@ -56,12 +56,10 @@ bool QtPrinter::SelectPrinter() {
     return printer_ == nullptr || PrinterCanPrint(*printer_);
 }
 
-void QtPrinter::ShowPrinterDialog() {
-    if (printer_ == nullptr) return;
-    if (choosePrinter_)
-        choosePrinter_(*printer_);
-    else
-        ShowQPrintDialog(*printer_, owner_);
+bool QtPrinter::ShowPrinterDialog() {
+    if (printer_ == nullptr) return true;
+    if (choosePrinter_) return choosePrinter_(*printer_);
+    return ShowQPrintDialog(*printer_, owner_);
 }
 
 void QtPrinter::SelectMainWindow() {

@@ -40,7 +40,7 @@ class QtPrinter final : public Printer {
     ~QtPrinter() override;
 
     bool SelectPrinter() override;
-    void ShowPrinterDialog() override;
+    bool ShowPrinterDialog() override;
     void SelectMainWindow() override;
     bool StartDocument(const std::string& name) override;
     bool StartPage() override;
