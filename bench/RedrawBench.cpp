@@ -1,11 +1,14 @@
-// Redraw speed: all cells of the nine grids, the panels and the marks into the backing store.
+// Redraw speed: all cells of the nine grids, the panels and the marks into the backing store,
+// against one pad entry that draws only the cells and panel texts it changed.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <chrono>
 
 #include "BoardDrawing.h"
 #include "BoardFixtures.h"
+#include "InputGame.h"
 #include "Layout.h"
 #include "MainScreen.h"
 #include "PainterSurface.h"
@@ -15,15 +18,7 @@
 
 namespace {
 
-// Fonts need a GUI application; the benchmark runs without a screen.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rautengitter-bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
+using rg::bench::EnsureGuiApplication;
 
 // A game in progress: about half the distinct cells given as clues, some
 // player values, and all nine marks in every empty cell (the most text a
@@ -88,5 +83,44 @@ void RedrawBoard(benchmark::State& state) {
     state.counters["clues"] = counts.counts.clueCount;
 }
 BENCHMARK(RedrawBoard)->Name("RedrawBoard/full")->Unit(benchmark::kMillisecond);
+
+// One pad entry in a game with the marks shown: the click on the cell that
+// opens the pad, the pointer onto the value's square, the click that stores
+// the value; the marks computed again; the changed cells (the entered one
+// and those whose marks changed) and panel texts drawn. The same game's
+// whole-board redraw is timed in the same run for the ratio.
+void PadEntry(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    EnsureGuiApplication();
+    rg::bench::InputGame game;
+    std::size_t next = 0;
+    Milliseconds entries{0};
+    for (auto _ : state) {
+        if (next == game.cells.size()) {
+            state.PauseTiming();
+            game.Restart();
+            next = 0;
+            state.ResumeTiming();
+        }
+        const rg::bench::Cell& cell = game.cells[next++];
+        const Clock::time_point start = Clock::now();
+        game.OpenPad(cell);
+        game.ChooseValue(cell);
+        benchmark::DoNotOptimize(game.image.constBits());
+        entries += Clock::now() - start;
+    }
+    // The literal form in the same run: every cell, the panels and the marks
+    // of the same game drawn again.
+    constexpr int kRedraws = 20;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kRedraws; ++i) game.flow.RedrawBoard();
+    const double redrawMs = Milliseconds(Clock::now() - start).count() / kRedraws;
+    const double entryMs = entries.count() / static_cast<double>(state.iterations());
+    state.counters["entry_ms"] = entryMs;
+    state.counters["full_redraw_ms"] = redrawMs;
+    state.counters["times_cheaper"] = redrawMs / entryMs;
+}
+BENCHMARK(PadEntry)->Name("Input/cell")->Unit(benchmark::kMillisecond);
 
 } // namespace

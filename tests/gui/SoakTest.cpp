@@ -1,6 +1,6 @@
 // Random-input soak of the main window: a long seeded stream of clicks, moves, keys, characters,
 // menu commands, close requests, dialog answers, clock steps and pauses, with the board invariants,
-// the menu lock and the event loop checked after every event.
+// the board's picture, the menu lock and the event loop checked after every event.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -21,14 +22,17 @@
 #include <string>
 #include <vector>
 
+#include "BoardDrawing.h"
 #include "BoardFixtures.h"
 #include "FakeDialogs.h"
 #include "GameFlow.h"
 #include "GameWindow.h"
 #include "Layout.h"
+#include "MainScreen.h"
 #include "Menu.h"
 #include "RuleCheck.h"
 #include "Solver.h"
+#include "UiTestSupport.h"
 
 namespace rg {
 
@@ -538,6 +542,10 @@ class Soak {
                 return QStringLiteral("a finish after %1 s went to the hall of fame").arg(seconds);
         if (game_.host.quits != 0) return QStringLiteral("the program was asked to quit");
         if (!game_.window.isVisible()) return QStringLiteral("the window closed");
+        if (!padOpen) {
+            const QString picture = CheckBoardPicture();
+            if (!picture.isEmpty()) return picture;
+        }
 
         // Still responsive: a posted call is delivered by the event loop.
         bool delivered = false;
@@ -556,6 +564,67 @@ class Soak {
 
   private:
     bool Chance(int percent) { return random_.Random(100) < percent; }
+
+    // What the board area of the picture shows is a function of the board's
+    // values, clues and marks and of the symbol set.
+    std::uint64_t PictureKey() const {
+        std::uint64_t hash = 14695981039346656037ULL;
+        const auto mix = [&hash](const void* data, std::size_t size) {
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ULL;
+        };
+        const Board& board = game_.board;
+        mix(board.cellValue, sizeof board.cellValue);
+        mix(board.clueValue, sizeof board.clueValue);
+        mix(board.candidateFlag, sizeof board.candidateFlag);
+        mix(&game_.state.showDigits, sizeof game_.state.showDigits);
+        return hash;
+    }
+
+    // The board and state drawn whole on a fresh picture, as a start-up and
+    // a redraw of every cell draw them. The start-up's picture is the same
+    // every time in the board area; it is drawn once.
+    QImage FreshDrawing() {
+        if (background_.isNull()) {
+            background_ = uitest::BlankPicture();
+            PainterSurface surface(background_);
+            DrawState shown;
+            DrawMainScreen(surface, GameState{}, shown);
+        }
+        QImage image = background_.copy();
+        PainterSurface surface(image);
+        DrawState shown;
+        RedrawBoard(surface, game_.board, game_.state, shown);
+        surface.Flush();
+        return image;
+    }
+
+    // With the pad closed, the board area of the picture (every grid with its
+    // lines and frames) equals a fresh drawing of the board and state: the
+    // cells the flow drew after each change add up to a whole drawing.
+    QString CheckBoardPicture() {
+        const std::uint64_t key = PictureKey();
+        if (fresh_.isNull() || key != freshKey_) {
+            fresh_ = FreshDrawing();
+            freshKey_ = key;
+        }
+        const QImage& picture = game_.window.Picture();
+        for (int g = 1; g <= kGrids; ++g) {
+            const int x1 = gridOriginX[g] - 1, x2 = gridOriginX[g] + kGridWidth;
+            const std::size_t bytes = static_cast<std::size_t>(x2 - x1 + 1) * 4;
+            for (int y = gridOriginY[g] - 1; y <= gridOriginY[g] + kGridHeight; ++y) {
+                const uchar* shown = picture.constScanLine(y) + x1 * 4;
+                const uchar* drawn = fresh_.constScanLine(y) + x1 * 4;
+                if (std::memcmp(shown, drawn, bytes) == 0) continue;
+                int x = x1;
+                while (std::memcmp(shown + (x - x1) * 4, drawn + (x - x1) * 4, 4) == 0) ++x;
+                return QStringLiteral("the board area differs from a fresh drawing at (%1, %2)")
+                    .arg(x)
+                    .arg(y);
+            }
+        }
+        return {};
+    }
 
     // Enters the solution that single positions give from the clues, cell
     // by cell with a click and the typed digit (or letter), into at most
@@ -609,6 +678,9 @@ class Soak {
     RandomSource random_;
     std::vector<int> menuIds_;
     QPoint padOrigin_;
+    QImage background_; // the start-up's picture
+    QImage fresh_;      // the fresh drawing of the board and state of freshKey_
+    std::uint64_t freshKey_ = 0;
 };
 
 } // namespace
@@ -665,6 +737,12 @@ class SoakTest : public QObject {
             {"menu open in the loop", [](SoakGame& g) { g.window.SetMenuEnabled(true); },
              "menu enabled 1 in mode 1"},
             {"quit", [](SoakGame& g) { g.host.Quit(); }, "asked to quit"},
+            {"a cell drawn over",
+             [](SoakGame& g) {
+                 DrawPlayerCell(g.window.Surface(), g.state, 5, 5, 5,
+                                g.board.cellValue[5][5][5] == 3 ? 4 : 3);
+             },
+             "the board area differs from a fresh drawing"},
         };
         for (const Damage& damage : cases) {
             SoakGame game(1);
