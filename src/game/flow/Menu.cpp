@@ -118,6 +118,10 @@ MenuNode DropDown(std::string_view title, Reader& reader) {
 
 } // namespace
 
+std::span<const Command> AllCommands() {
+    return kCommands;
+}
+
 std::optional<Command> CommandFromId(int id) {
     for (Command command : kCommands)
         if (CommandId(command) == id) return command;

@@ -45,6 +45,9 @@ constexpr int CommandId(Command command) {
     return static_cast<int>(command);
 }
 
+// Every command, in the order of the definition list.
+std::span<const Command> AllCommands();
+
 // The command of a menu id; nothing for an id no command has.
 std::optional<Command> CommandFromId(int id);
 
