@@ -84,7 +84,7 @@ class Search {
     }
 
     bool EliminateDecided(State& s) {
-        const DiamondTables& t = Diamond();
+        const Shape& t = Diamond();
         while (!queue_.empty()) {
             const int cell = queue_.back();
             queue_.pop_back();
@@ -117,7 +117,7 @@ class Search {
     }
 
     bool AdvancedStage(State& s) {
-        const DiamondTables& t = Diamond();
+        const Shape& t = Diamond();
         std::swap(advancedDirty_, advancedScan_);
         ++round_;
         for (std::int16_t u : advancedScan_) advancedMark_[u] = false;
@@ -208,7 +208,7 @@ class Search {
     }
 
     void MarkUnits(int cell) {
-        const DiamondTables& t = Diamond();
+        const Shape& t = Diamond();
         touched_[cell] = result_.nodes;
         for (int k = 0, n = t.unitCount[cell]; k < n; ++k) {
             const std::int16_t u = t.unitsOf[cell][k];

@@ -169,7 +169,7 @@ int LogicSolver::NakedSingles() {
 // the neighbouring grid through a shared box).
 int LogicSolver::LockedCandidates(Technique technique) {
     int instances = 0;
-    const DiamondTables& t = Diamond();
+    const Shape& t = Diamond();
     for (const Segment& seg : t.segments) {
         const std::uint16_t inside =
             candidates_[seg.cells[0]] | candidates_[seg.cells[1]] | candidates_[seg.cells[2]];
