@@ -75,12 +75,24 @@ bool LoadForTool(Board& board, const std::string& file, int slot) {
     return true;
 }
 
-bool SaveForTool(const Board& board, const std::string& file, int slot, RandomSource& random) {
-    const SaveResult saved = SaveBoardSlot(board, file, slot, random);
+namespace {
+
+bool Saved(const SaveResult& saved, const std::string& file) {
     if (!saved.ok)
         std::cerr << "rautengitter-tool: cannot write '" << file << "' (" << saved.step
                   << "): " << saved.error.message() << "\n";
     return saved.ok;
+}
+
+} // namespace
+
+bool SaveForTool(const Board& board, const std::string& file, int slot, RandomSource& random) {
+    return Saved(SaveBoardSlot(board, file, slot, random), file);
+}
+
+bool SaveFileForTool(const std::array<Board, 4>& boards, const std::string& file,
+                     RandomSource& random) {
+    return Saved(SaveBoardFile(boards, file, random), file);
 }
 
 } // namespace rg::tool

@@ -1,6 +1,7 @@
 // Shared pieces of the puzzle tool's commands: exit codes, argument parsing, slot reads and writes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,5 +64,9 @@ RandomSource MakeRandom(const std::optional<std::uint64_t>& seed);
 bool LoadForTool(Board& board, const std::string& file, int slot);
 // Writes a slot through the game's save code; a failure prints one line.
 bool SaveForTool(const Board& board, const std::string& file, int slot, RandomSource& random);
+// Writes four boards as a whole file in one atomic replacement; a failure
+// prints one line.
+bool SaveFileForTool(const std::array<Board, 4>& boards, const std::string& file,
+                     RandomSource& random);
 
 } // namespace rg::tool

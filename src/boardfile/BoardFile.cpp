@@ -146,15 +146,10 @@ FileBytes FreshLayout(RandomSource& random) {
     return bytes;
 }
 
-// The new content of the file: the old bytes (or a fresh layout) with the
-// slot's value and clue blocks, the filler and the slot's candidate block
-// replaced, exactly as an in-place rewrite of those blocks would leave it.
-FileBytes ComposeBoardFile(FileBytes old, const Board& board, int slot, RandomSource& random) {
-    FileBytes bytes = old.size() == static_cast<std::size_t>(kBoardFileSize) ? std::move(old)
-                                                                             : FreshLayout(random);
+// A slot's value, clue and candidate blocks.
+void WriteSlot(FileBytes& bytes, const Board& board, int slot) {
     WriteCellBlock(bytes, kSlotStride * slot, board.cellValue);
     WriteCellBlock(bytes, kSlotStride * slot + kSlotBlockSize, board.clueValue);
-    WriteFiller(bytes, random);
     // Positions with an index 0 are not part of the board and stay 0x00.
     const int base = kCandidateOffset + kCandidateBlockSize * slot;
     std::fill_n(bytes.begin() + base, kCandidateBlockSize, std::uint8_t{0x00});
@@ -164,7 +159,25 @@ FileBytes ComposeBoardFile(FileBytes old, const Board& board, int slot, RandomSo
                 for (int d = 1; d <= 9; ++d)
                     if (board.candidateFlag[g][c][r][d])
                         bytes[base + CellOffset(g, c, r) + 1000 * d] = 0xFF;
+}
+
+// The new content of the file: the old bytes (or a fresh layout) with the
+// slot's value and clue blocks, the filler and the slot's candidate block
+// replaced, exactly as an in-place rewrite of those blocks would leave it.
+FileBytes ComposeBoardFile(FileBytes old, const Board& board, int slot, RandomSource& random) {
+    FileBytes bytes = old.size() == static_cast<std::size_t>(kBoardFileSize) ? std::move(old)
+                                                                             : FreshLayout(random);
+    WriteFiller(bytes, random);
+    WriteSlot(bytes, board, slot);
     return bytes;
+}
+
+// Replaces the file with the bytes, keeping the mode of a file that was read.
+SaveResult Replace(const fs::path& target, const FileBytes& bytes, const FileRead& read) {
+    const ReplaceResult replaced = ReplaceFileAtomically(
+        target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        read.status == ReadStatus::Ok ? std::optional<unsigned>(read.mode) : std::nullopt);
+    return SaveResult{replaced.ok, replaced.error, replaced.step};
 }
 
 } // namespace
@@ -225,13 +238,19 @@ SaveResult SaveBoardSlot(const Board& board, const fs::path& file, int slot, Ran
 
     FileRead read = ReadBoardFile(target);
     if (read.status == ReadStatus::Failed) return SaveResult{false, read.error, "read"};
-    const bool existed = read.status == ReadStatus::Ok;
+    FileBytes old = std::move(read.bytes);
+    return Replace(target, ComposeBoardFile(std::move(old), board, slot, random), read);
+}
 
-    const FileBytes bytes = ComposeBoardFile(std::move(read.bytes), board, slot, random);
-    const ReplaceResult replaced = ReplaceFileAtomically(
-        target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-        existed ? std::optional<unsigned>(read.mode) : std::nullopt);
-    return SaveResult{replaced.ok, replaced.error, replaced.step};
+SaveResult SaveBoardFile(const std::array<Board, kBoardSlots>& boards, const fs::path& file,
+                         RandomSource& random) {
+    const fs::path target = ResolveLinkTarget(file);
+    const FileRead read = ReadBoardFile(target);
+    if (read.status == ReadStatus::Failed) return SaveResult{false, read.error, "read"};
+    FileBytes bytes(kBoardFileSize, 0);
+    WriteFiller(bytes, random);
+    for (int slot = 0; slot < kBoardSlots; ++slot) WriteSlot(bytes, boards[slot], slot);
+    return Replace(target, bytes, read);
 }
 
 } // namespace rg

@@ -1,6 +1,7 @@
 // The 48,729-byte board file with four slots: reading a slot into the board and writing one back.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -61,5 +62,12 @@ struct SaveResult {
 // outside 0..3 is a caller error and throws std::out_of_range.
 SaveResult SaveBoardSlot(const Board& board, const std::filesystem::path& file, int slot,
                          RandomSource& random);
+
+// Writes a whole file at once: the four boards into slots 0..3 and a filler
+// of fresh random bytes 1..9 (the first 729 draws), replacing the file
+// atomically as SaveBoardSlot does, so it holds either its old content or
+// all four new boards. Whatever the file held before is not kept.
+SaveResult SaveBoardFile(const std::array<Board, kBoardSlots>& boards,
+                         const std::filesystem::path& file, RandomSource& random);
 
 } // namespace rg

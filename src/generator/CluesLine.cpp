@@ -11,13 +11,18 @@ std::string CluesLine(const CellDigits& clues) {
 }
 
 std::optional<CellDigits> ParseCluesLine(std::string_view line, std::string& error) {
-    if (line.size() != static_cast<std::size_t>(kCellsDistinct)) {
+    return ParseCluesLine(Diamond(), line, error);
+}
+
+std::optional<CellDigits> ParseCluesLine(const Shape& shape, std::string_view line,
+                                         std::string& error) {
+    if (line.size() != static_cast<std::size_t>(shape.cellTotal)) {
         error = "the line has " + std::to_string(line.size()) + " characters, not " +
-                std::to_string(kCellsDistinct);
+                std::to_string(shape.cellTotal);
         return std::nullopt;
     }
     CellDigits clues{};
-    for (int cell = 0; cell < kCellsDistinct; ++cell) {
+    for (int cell = 0; cell < shape.cellTotal; ++cell) {
         const char symbol = line[static_cast<std::size_t>(cell)];
         if (symbol == '.') continue;
         if (symbol < '1' || symbol > '9') {
