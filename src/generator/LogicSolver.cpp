@@ -121,24 +121,38 @@ int LogicSolver::PlaceAll(const std::vector<std::pair<int, int>>& found) {
     return static_cast<int>(found.size());
 }
 
+// Per unit one pass over its cells: the digits that fit once among the open
+// cells, those that fit twice or more, and those placed; a digit neither
+// placed nor fitting anywhere leaves the position without a solution.
 int LogicSolver::HiddenSingles(bool boxesOnly) {
     std::vector<std::pair<int, int>> found;
     std::array<bool, kMaxShapeCells> taken{};
     for (const Unit& unit : shape_->Units()) {
         if (boxesOnly && unit.kind != UnitKind::Box) continue;
-        const std::uint16_t placed = PlacedIn(unit);
-        for (int d = 1; d <= 9; ++d) {
-            if (placed & DigitBit(d)) continue;
-            const std::uint16_t positions = Positions(unit, DigitBit(d));
-            if (positions == 0) {
-                contradiction_ = true;
-                return 0;
+        std::uint16_t once = 0, twice = 0, placed = 0;
+        for (std::int16_t cell : unit.cells) {
+            const std::uint16_t m = candidates_[cell];
+            if (value_[cell] != 0) {
+                placed |= m;
+                continue;
             }
-            if (!SingleDigit(positions)) continue;
-            const int cell = unit.cells[std::countr_zero(positions)];
-            if (taken[cell]) continue; // the same single seen from another unit
-            taken[cell] = true;
-            found.emplace_back(cell, d);
+            twice |= once & m;
+            once |= m;
+        }
+        if ((once | placed) != kAllDigits) {
+            contradiction_ = true;
+            return 0;
+        }
+        for (std::uint16_t single = once & ~twice & ~placed; single != 0; single &= single - 1) {
+            const std::uint16_t bit = static_cast<std::uint16_t>(single & -single);
+            for (std::int16_t cell : unit.cells) {
+                if (value_[cell] != 0 || (candidates_[cell] & bit) == 0) continue;
+                if (!taken[cell]) { // the same single may be seen from another unit
+                    taken[cell] = true;
+                    found.emplace_back(cell, std::countr_zero(bit) + 1);
+                }
+                break;
+            }
         }
     }
     return PlaceAll(found);
