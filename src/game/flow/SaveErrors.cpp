@@ -10,4 +10,13 @@ std::string SaveErrorText(const std::string& fileName, std::error_code error) {
            SaveFailureReason(error) + "\nDie bisherige Datei ist unverändert.";
 }
 
+std::string PuzzleSaveErrorText(const std::string& fileName, std::error_code error) {
+    return "Die neuen Rätsel konnten nicht in \"" + fileName + "\" gespeichert werden.\n" +
+           SaveFailureReason(error) + "\nDie bisherige Datei ist unverändert.";
+}
+
+std::string PuzzleRemoveErrorText(const std::string& fileName, std::error_code error) {
+    return "\"" + fileName + "\" konnte nicht gelöscht werden.\n" + SaveFailureReason(error);
+}
+
 } // namespace rg

@@ -1,4 +1,5 @@
-// The message shown when a board cannot be saved: the file and the reason, in German.
+// The messages shown when a board or a puzzle file cannot be saved or removed: the file and the
+// reason, in German.
 #pragma once
 
 #include <string>
@@ -7,5 +8,9 @@
 namespace rg {
 
 std::string SaveErrorText(const std::string& fileName, std::error_code error);
+// New puzzles that cannot be written as their puzzle file.
+std::string PuzzleSaveErrorText(const std::string& fileName, std::error_code error);
+// An own puzzle file that cannot be removed.
+std::string PuzzleRemoveErrorText(const std::string& fileName, std::error_code error);
 
 } // namespace rg
