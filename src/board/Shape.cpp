@@ -158,22 +158,27 @@ void BuildShape(Shape& s, std::span<const GridPlacement> grids) {
     BuildSegments(s);
 }
 
-const Shape& DiamondShape() {
+namespace {
+
+// One shape per placement table, built on first use (thread-safe) and kept
+// for the whole run.
+template <const auto& Grids> const Shape& BuiltOnce() {
     static const Shape* const shape = [] {
         auto* built = new Shape;
-        BuildShape(*built, kDiamondGrids);
+        BuildShape(*built, Grids);
         return built;
     }();
     return *shape;
 }
 
+} // namespace
+
+const Shape& DiamondShape() {
+    return BuiltOnce<kDiamondGrids>();
+}
+
 const Shape& ClassicShape() {
-    static const Shape* const shape = [] {
-        auto* built = new Shape;
-        BuildShape(*built, kClassicGrids);
-        return built;
-    }();
-    return *shape;
+    return BuiltOnce<kClassicGrids>();
 }
 
 } // namespace rg

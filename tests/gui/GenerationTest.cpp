@@ -36,7 +36,8 @@ struct Watch {
     int highest = -1; // the highest count it showed
     QString label;    // its text
     bool windowModal = false;
-    int cancelAtSight = 0; // press "Abbrechen" when the dialog has been seen this often
+    int cancelAtSight = 0; // cancel when the dialog has been seen this often
+    bool byEscape = false; // cancel with the Escape key instead of "Abbrechen"
     bool cancelled = false;
 };
 
@@ -155,16 +156,23 @@ class GenerationTest : public QObject {
         QTRY_COMPARE(h.flow->CurrentMode(), Mode::Idle);
     }
 
-    // "Abbrechen" while Extrem puzzles are being made: the old file stays and
-    // nothing is asked. Meanwhile the window ran its event loop (the watch
-    // saw the dialog again and again).
+    // "Abbrechen" (or Escape) while Extrem puzzles are being made: the old
+    // file stays and nothing is asked. Meanwhile the window ran its event
+    // loop (the watch saw the dialog again and again).
+    void CancelKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Abbrechen") << false;
+        QTest::newRow("Escape") << true;
+    }
     void CancelKeepsTheOldFile() {
+        QFETCH(bool, byEscape);
         fs::copy_file(fs::path(RG_DATA_DIR) / "leicht.rgt", "extrem.rgt");
         const std::string before = Bytes("extrem.rgt");
         Game game;
         game.window->MenuAction(33)->trigger();
         Watch watch;
         watch.cancelAtSight = 5;
+        watch.byEscape = byEscape;
         RunWatched(game, 13, watch);
         GameHarness& h = *game.harness;
         QVERIFY(watch.cancelled);
