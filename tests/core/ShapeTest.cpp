@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <set>
 #include <stdexcept>
 #include <vector>
+
+#include "Layout.h"
 
 namespace rg {
 namespace {
@@ -86,6 +90,23 @@ TEST(Shape, DiamondCopiesAreTheDocumentedSharedBoxes) {
             }
     EXPECT_EQ(DeriveSharedBoxes<12>(kDiamondGrids), sharedBoxes);
     EXPECT_EQ(SharedBoxCount(kClassicGrids), 0);
+}
+
+// The red frames the screen draws around the shared boxes are the shape's
+// shared boxes, placed by the lattice: 28 x 22 pixels a cell from (12, 14).
+TEST(Shape, SharedBoxFramesAreWhereTheShapeSharesBoxes) {
+    const Shape& s = DiamondShape();
+    std::set<std::array<int, 4>> derived, drawn;
+    for (const Unit& unit : s.Units()) {
+        if (unit.kind != UnitKind::Box || s.lower[unit.cells[0]].grid == 0) continue;
+        const int x = 12 + kCellWidth * s.latticeColumn[unit.cells[0]];
+        const int y = 14 + kCellHeight * s.latticeRow[unit.cells[0]];
+        derived.insert({x, y, x + 3 * kCellWidth, y + 3 * kCellHeight});
+    }
+    for (const Rect& frame : sharedBoxFrames)
+        drawn.insert({frame.x1, frame.y1, frame.x2, frame.y2});
+    EXPECT_EQ(derived.size(), sharedBoxes.size());
+    EXPECT_EQ(drawn, derived);
 }
 
 TEST(Shape, ClassicIsOneGridInReadingOrder) {
