@@ -51,12 +51,17 @@ GenerateResult GenerateWithProgress(QWidget* parent, Difficulty difficulty, std:
         QMetaObject::invokeMethod(
             &dialog, [&dialog, done] { dialog.setValue(done); }, Qt::QueuedConnection);
     };
+    std::atomic<bool> finished{false};
     std::thread worker([&] {
         result = GeneratePuzzles(difficulty, seed, count, options);
+        finished = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     dialog.show();
     loop.exec();
+    // The loop also ends when the whole program quits: the work then stops
+    // at its next check instead of running on.
+    if (!finished) cancel = true;
     worker.join();
     return result;
 }
