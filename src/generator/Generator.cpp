@@ -1,8 +1,7 @@
 // Thins random full solutions in mirror pairs until a puzzle of the wanted difficulty remains.
 #include "Generator.h"
 
-#include <mutex>
-#include <thread>
+#include <functional>
 
 #include "SinglesDepth.h"
 #include "Solver.h"
@@ -25,10 +24,6 @@ constexpr DifficultyTarget kTargets[kDifficulties] = {
 };
 
 constexpr const char* kNames[kDifficulties] = {"leicht", "mittel", "schwer", "extrem"};
-
-// Attempts per puzzle before the generator gives up; each draws a new
-// solution. Far more than any difficulty has needed.
-constexpr int kMaxAttempts = 200;
 
 // Schwer: singles checks spent on exchanges after the first thinning (well
 // under a second), see Exchange.
@@ -72,20 +67,23 @@ bool Cancelled(const std::atomic<bool>* cancel) {
     return cancel != nullptr && cancel->load(std::memory_order_relaxed);
 }
 
+// Asked between removals whether to give up the attempt.
+using Stop = std::function<bool()>;
+
 SolverResult GameSolverOn(const CellDigits& clues) {
     Board board = BoardFromClues(clues);
     return RunSolverPasses(board);
 }
 
 // Removes orbits in the given order while keep() accepts the thinner puzzle
-// and the clue count is above stopAt; false when cancelled.
+// and the clue count is above stopAt; false when stopped.
 template <typename Keep>
-bool Thin(CellDigits& puzzle, const std::vector<Orbit>& orbits, int stopAt,
-          const std::atomic<bool>* cancel, Keep keep) {
+bool Thin(CellDigits& puzzle, const std::vector<Orbit>& orbits, int stopAt, const Stop& stop,
+          Keep keep) {
     int clues = FilledCount(puzzle);
     for (const Orbit& orbit : orbits) {
         if (clues <= stopAt) return true;
-        if (Cancelled(cancel)) return false;
+        if (stop && stop()) return false;
         if (Cleared(puzzle, orbit)) continue;
         CellDigits thinner = puzzle;
         Clear(thinner, orbit);
@@ -103,7 +101,7 @@ bool Thin(CellDigits& puzzle, const std::vector<Orbit>& orbits, int stopAt,
 // keep() calls is spent.
 template <typename Keep, typename Better>
 bool Exchange(CellDigits& puzzle, const CellDigits& solution, const std::vector<Orbit>& orbits,
-              const std::atomic<bool>* cancel, int budget, Keep keep, Better better) {
+              const Stop& stop, int budget, Keep keep, Better better) {
     int spent = 0;
     for (const Orbit& back : orbits) {
         if (spent >= budget) break;
@@ -111,7 +109,7 @@ bool Exchange(CellDigits& puzzle, const CellDigits& solution, const std::vector<
         CellDigits trial = puzzle;
         Restore(trial, solution, back);
         for (const Orbit& orbit : orbits) {
-            if (Cancelled(cancel)) return false;
+            if (stop && stop()) return false;
             if (&orbit == &back || Cleared(trial, orbit)) continue;
             CellDigits thinner = trial;
             Clear(thinner, orbit);
@@ -128,8 +126,7 @@ bool SinglesWithin(const CellDigits& puzzle, Singles kinds) {
     return depth && *depth <= kMaxSinglesDepth;
 }
 
-std::optional<Board> Attempt(Difficulty difficulty, RandomSource& random,
-                             const std::atomic<bool>* cancel) {
+std::optional<Board> Attempt(Difficulty difficulty, RandomSource& random, const Stop& stop) {
     const DifficultyTarget& target = TargetFor(difficulty);
     const std::optional<CellDigits> solution = RandomSolution(random);
     if (!solution) return std::nullopt;
@@ -146,14 +143,14 @@ std::optional<Board> Attempt(Difficulty difficulty, RandomSource& random,
         const Singles kinds =
             difficulty == Difficulty::Leicht ? Singles::BoxHidden : Singles::Hidden;
         const int stopAt = target.minClues + 1 + random.Random(target.maxClues - target.minClues);
-        finished = Thin(puzzle, orbits, stopAt, cancel, [&](const CellDigits& p) {
+        finished = Thin(puzzle, orbits, stopAt, stop, [&](const CellDigits& p) {
             if (!SinglesWithin(p, kinds)) return false;
             const SolverResult run = GameSolverOn(p);
             return run.solved && run.passes <= target.maxPasses;
         });
     } else if (difficulty == Difficulty::Schwer) {
         const auto keep = [](const CellDigits& p) { return SinglesWithin(p, Singles::All); };
-        if (!Thin(puzzle, orbits, 0, cancel, keep)) return std::nullopt;
+        if (!Thin(puzzle, orbits, 0, stop, keep)) return std::nullopt;
         // Exchanges rarely add more than a pass of the game's solver: a
         // puzzle two short of the window is dropped before the costly part.
         if (GameSolverOn(puzzle).passes < target.minPasses - 1) return std::nullopt;
@@ -163,14 +160,14 @@ std::optional<Board> Attempt(Difficulty difficulty, RandomSource& random,
             const int now = GameSolverOn(current).passes;
             return GameSolverOn(trial).passes >= std::min(now, target.minPasses);
         };
-        finished = Exchange(puzzle, *solution, orbits, cancel, kExchangeBudget, keep, better);
+        finished = Exchange(puzzle, *solution, orbits, stop, kExchangeBudget, keep, better);
     } else {
-        finished = Thin(puzzle, orbits, 0, cancel,
+        finished = Thin(puzzle, orbits, 0, stop,
                         [](const CellDigits& p) { return SinglesDepth(p).has_value(); });
         // Beyond single positions: any removal that logic without guessing
         // still solves. The first one accepted leaves singles stuck for good,
         // as fewer clues never help them.
-        finished = finished && Thin(puzzle, orbits, 0, cancel,
+        finished = finished && Thin(puzzle, orbits, 0, stop,
                                     [](const CellDigits& p) { return SolvableWithoutGuessing(p); });
     }
     if (!finished) return std::nullopt;
@@ -235,8 +232,9 @@ bool MeetsTarget(const PuzzleProperties& p, Difficulty difficulty) {
 
 std::optional<Board> GeneratePuzzle(Difficulty difficulty, RandomSource& random,
                                     const std::atomic<bool>* cancel) {
-    for (int attempt = 0; attempt < kMaxAttempts && !Cancelled(cancel); ++attempt)
-        if (std::optional<Board> board = Attempt(difficulty, random, cancel)) return board;
+    const Stop stop = [cancel] { return Cancelled(cancel); };
+    for (int attempt = 0; attempt < kAttemptsPerPuzzle && !Cancelled(cancel); ++attempt)
+        if (std::optional<Board> board = Attempt(difficulty, random, stop)) return board;
     return std::nullopt;
 }
 
@@ -244,63 +242,14 @@ std::uint64_t PuzzleSeed(std::uint64_t seed, int index) {
     return Mix(seed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(index) + 1));
 }
 
-GenerateResult GeneratePuzzles(Difficulty difficulty, std::uint64_t seed, int count,
-                               const GenerateOptions& options) {
-    GenerateResult result;
-    if (count < 1) {
-        result.status = GenerateStatus::Done;
-        return result;
-    }
-    std::vector<std::optional<Board>> made(static_cast<std::size_t>(count));
-    std::atomic<int> next{0};
-    std::mutex reporting;
-    int done = 0;
-    const auto work = [&] {
-        for (int index = next++; index < count; index = next++) {
-            RandomSource random(PuzzleSeed(seed, index));
-            made[index] = GeneratePuzzle(difficulty, random, options.cancel);
-            if (!made[index]) continue;
-            const std::lock_guard<std::mutex> lock(reporting);
-            ++done;
-            if (options.progress) options.progress(done, count);
-        }
-    };
-    const int jobs = std::max(1, std::min(options.jobs, count));
-    std::vector<std::thread> workers;
-    for (int j = 1; j < jobs; ++j) workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers) worker.join();
+std::uint64_t AttemptSeed(std::uint64_t puzzleSeed, int attempt) {
+    return Mix(puzzleSeed ^ (0xD1B54A32D192ED03ull * (static_cast<std::uint64_t>(attempt) + 1)));
+}
 
-    if (Cancelled(options.cancel)) {
-        result.status = GenerateStatus::Cancelled;
-        return result;
-    }
-    // A repeat is practically impossible; it is replaced, in order, by the
-    // puzzles of the indices after the run's last.
-    int spare = count;
-    const auto repeats = [&](int i) {
-        for (int j = 0; j < i; ++j)
-            if (CluesOf(*made[j]) == CluesOf(*made[i])) return true;
-        return false;
-    };
-    for (int i = 0; i < count; ++i) {
-        for (int tries = 0; made[i] && repeats(i); ++tries) {
-            if (tries == kMaxAttempts)
-                made[i].reset();
-            else {
-                RandomSource random(PuzzleSeed(seed, spare++));
-                made[i] = GeneratePuzzle(difficulty, random, options.cancel);
-            }
-        }
-        if (!made[i]) {
-            result.status =
-                Cancelled(options.cancel) ? GenerateStatus::Cancelled : GenerateStatus::Failed;
-            return result;
-        }
-        result.puzzles.push_back(*made[i]);
-    }
-    result.status = GenerateStatus::Done;
-    return result;
+std::optional<Board> AttemptPuzzle(Difficulty difficulty, std::uint64_t attemptSeed,
+                                   const std::function<bool()>& stop) {
+    RandomSource random(attemptSeed);
+    return Attempt(difficulty, random, stop);
 }
 
 std::optional<std::array<Board, 4>> GeneratePuzzleSet(Difficulty difficulty, RandomSource& random) {

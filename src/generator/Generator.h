@@ -66,6 +66,10 @@ PuzzleProperties InspectPuzzle(const Board& board);
 // and the target's windows, the game's solver included.
 bool MeetsTarget(const PuzzleProperties& properties, Difficulty difficulty);
 
+// Attempts per puzzle before the generator gives up; each draws a new
+// solution. Far more than any difficulty has needed.
+inline constexpr int kAttemptsPerPuzzle = 200;
+
 // One puzzle of the difficulty: clues stored as clues and as values, both
 // copies of every shared cell, no candidate marks. A random full solution is
 // thinned by removing clues in pairs of mirror images under the half turn,
@@ -77,10 +81,19 @@ bool MeetsTarget(const PuzzleProperties& properties, Difficulty difficulty);
 std::optional<Board> GeneratePuzzle(Difficulty difficulty, RandomSource& random,
                                     const std::atomic<bool>* cancel = nullptr);
 
-// The random source of puzzle `index` of a run from `seed`: each puzzle has
-// its own, so a run gives the same puzzles in the same order however many
-// threads share the work.
+// One attempt at a puzzle: a random full solution from
+// RandomSource(attemptSeed), thinned for the difficulty as GeneratePuzzle
+// does; nothing when the result misses the target, or when stop() (asked
+// between removals) says so.
+std::optional<Board> AttemptPuzzle(Difficulty difficulty, std::uint64_t attemptSeed,
+                                   const std::function<bool()>& stop = {});
+
+// The seeds of a run: puzzle `index` of a run from `seed` has the seed
+// PuzzleSeed(seed, index), and its attempt k the seed AttemptSeed(that, k).
+// The puzzle is its first attempt that succeeds. So a run gives the same
+// puzzles in the same order however many threads share the attempts.
 std::uint64_t PuzzleSeed(std::uint64_t seed, int index);
+std::uint64_t AttemptSeed(std::uint64_t puzzleSeed, int attempt);
 
 struct GenerateOptions {
     int jobs = 1; // worker threads (at least one)
@@ -96,10 +109,13 @@ struct GenerateResult {
     std::vector<Board> puzzles; // all `count` of them when Done, in order, no two alike
 };
 
-// `count` puzzles of the difficulty from `seed` (PuzzleSeed per puzzle).
-// A puzzle equal to an earlier one of the run is made again from the next
-// unused index, so the puzzles differ and the result depends on the seed and
-// the count alone.
+// `count` puzzles of the difficulty from `seed` (PuzzleSeed per puzzle,
+// AttemptSeed per attempt). The worker threads take attempts, spread over
+// the puzzles still open, and give up an attempt as soon as an earlier one
+// of its puzzle has succeeded, so that the last puzzles do not leave a
+// thread idle. A puzzle equal to an earlier one of the run is made again
+// from the next unused index, so the puzzles differ and the result depends
+// on the seed and the count alone.
 GenerateResult GeneratePuzzles(Difficulty difficulty, std::uint64_t seed, int count,
                                const GenerateOptions& options = {});
 

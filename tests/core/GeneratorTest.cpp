@@ -112,7 +112,8 @@ TEST(Generator, APuzzleSetHoldsFourDifferentPuzzles) {
 }
 
 // A run's puzzles depend on the seed and their place alone: one thread or
-// three, the same puzzles in the same order; progress counts each once.
+// three, the same puzzles in the same order, each the first of its attempts
+// that succeeds; progress counts each once.
 TEST(Generator, RunsGiveTheSamePuzzlesWithAnyNumberOfJobs) {
     std::vector<std::pair<int, int>> reported;
     GenerateOptions three;
@@ -125,8 +126,9 @@ TEST(Generator, RunsGiveTheSamePuzzlesWithAnyNumberOfJobs) {
     ASSERT_EQ(parallel.puzzles.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(fixtures::Digest(parallel.puzzles[i]), fixtures::Digest(single.puzzles[i])) << i;
-        RandomSource own(PuzzleSeed(77, i));
-        const std::optional<Board> alone = GeneratePuzzle(Difficulty::Leicht, own);
+        std::optional<Board> alone;
+        for (int k = 0; !alone && k < kAttemptsPerPuzzle; ++k)
+            alone = AttemptPuzzle(Difficulty::Leicht, AttemptSeed(PuzzleSeed(77, i), k));
         ASSERT_TRUE(alone);
         EXPECT_EQ(fixtures::Digest(*alone), fixtures::Digest(single.puzzles[i])) << i;
         for (int j = 0; j < i; ++j)
@@ -136,6 +138,9 @@ TEST(Generator, RunsGiveTheSamePuzzlesWithAnyNumberOfJobs) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(reported[i], std::make_pair(i + 1, 5));
     EXPECT_NE(PuzzleSeed(77, 0), PuzzleSeed(77, 1));
     EXPECT_NE(PuzzleSeed(77, 0), PuzzleSeed(78, 0));
+    EXPECT_NE(AttemptSeed(PuzzleSeed(77, 0), 0), AttemptSeed(PuzzleSeed(77, 0), 1));
+    // An attempt told to stop gives nothing.
+    EXPECT_FALSE(AttemptPuzzle(Difficulty::Leicht, 5, [] { return true; }));
     EXPECT_EQ(GeneratePuzzles(Difficulty::Leicht, 77, 0).status, GenerateStatus::Done);
 }
 

@@ -259,7 +259,7 @@ TEST_F(PuzzleToolTest, ShippedFilesAreWhatTheRecordedCommandsMake) {
         int seed;
     };
     for (const Case& k :
-         {Case{"leicht", 1}, Case{"mittel", 2}, Case{"schwer", 3}, Case{"extrem", 4}}) {
+         {Case{"leicht", 5}, Case{"mittel", 2}, Case{"schwer", 3}, Case{"extrem", 4}}) {
         const std::string name = std::string(k.difficulty) + ".rgt";
         const ToolRun run = Tool(std::string("generate --difficulty ") + k.difficulty + " --seed " +
                                  std::to_string(k.seed) + " -o '" + Path(name) + "'");
