@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -63,6 +64,10 @@ GenerateResult GenerateWithProgress(QWidget* parent, Difficulty difficulty, std:
     // at its next check instead of running on.
     if (!finished) cancel = true;
     worker.join();
+    // The keyboard goes back to the game's window, also where no window
+    // manager hands it back when the dialog goes.
+    dialog.hide();
+    if (parent != nullptr) parent->window()->activateWindow();
     return result;
 }
 
