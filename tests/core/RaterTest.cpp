@@ -59,6 +59,14 @@ const std::uint16_t kAll = kAllDigits;
 
 std::vector<Case> Cases() {
     return {
+        // Digit 1 of grid 5's centre box only in its middle cell.
+        {Technique::BoxSingle,
+         [](LogicSolver& s) {
+             for (int c = 4; c <= 6; ++c)
+                 for (int r = 4; r <= 6; ++r)
+                     if (c != 5 || r != 5) s.Remove(At(5, c, r), DigitBit(1));
+         },
+         {{At(5, 5, 5), Digits({1})}, {At(5, 5, 1), Without({1})}, {At(5, 1, 5), Without({1})}}},
         {Technique::HiddenSingle,
          [](LogicSolver& s) { RowOnlyIn(s, 5, 1, {3}); },
          {{At(5, 3, 5), Digits({1})}, {At(5, 3, 1), Without({1})}}},
