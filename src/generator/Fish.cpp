@@ -1,5 +1,6 @@
 // Fish: lines whose places for a digit are covered by as many crossing lines, in one grid or across
 // grids.
+#include <algorithm>
 #include <bit>
 
 #include "LogicSolver.h"
@@ -80,13 +81,15 @@ bool Disjoint(const std::array<std::uint64_t, kSeesWords>& a,
 // other places go. Rows of neighbouring grids that meet in a shared box share
 // places there and cannot both be base lines. The n cover lines stand on n
 // lattice columns, so the base's places must stand on exactly n lattice
-// columns (fewer would leave the position without a solution): that prunes
-// the search, and each lattice column then needs one cover line through
-// all the base's places on it.
+// columns (fewer would leave the position without a solution): the search
+// goes by those column sets, and each column then needs one cover line
+// through all the base's places on it.
 int LogicSolver::CrossGridFish() {
     int instances = 0;
     const Shape& t = *shape_;
     std::vector<BaseLine> lines;
+    std::vector<std::uint64_t> stands;
+    std::vector<int> members;
     for (int d = 1; d <= 9; ++d) {
         const CellBits holding = DigitCells(d);
         const std::uint16_t bit = DigitBit(d);
@@ -168,23 +171,40 @@ int LogicSolver::CrossGridFish() {
                     if (any && RemoveFrom(victims, bit)) ++instances;
                 }
             };
-            for (int n = 2; n <= kMaxCrossFish; ++n) {
-                const auto extend = [&](auto& self, int start, int depth, const CellBits& base,
-                                        std::uint64_t across) -> void {
-                    if (depth == n) {
-                        if (std::popcount(across) == n) evaluate(n, base, across);
-                        return;
-                    }
-                    for (int i = start; i < static_cast<int>(lines.size()); ++i) {
-                        const std::uint64_t wider = across | lines[i].across;
-                        if (std::popcount(wider) > n || !Disjoint(base, lines[i].cells)) continue;
-                        CellBits more = base;
-                        for (int w = 0; w < kSeesWords; ++w) more[w] |= lines[i].cells[w];
-                        chosen[depth] = i;
-                        self(self, i + 1, depth + 1, more, wider);
-                    }
-                };
-                extend(extend, 0, 0, CellBits{}, 0);
+            // The lattice column sets a fish can stand on: a line's own, or
+            // two two-place lines' together where they share one column
+            // (three lines on three columns have one or the other).
+            stands.clear();
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                stands.push_back(lines[i].across);
+                if (std::popcount(lines[i].across) != 2) continue;
+                for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                    const std::uint64_t both = lines[i].across | lines[j].across;
+                    if (std::popcount(lines[j].across) == 2 && std::popcount(both) == 3)
+                        stands.push_back(both);
+                }
+            }
+            std::sort(stands.begin(), stands.end());
+            stands.erase(std::unique(stands.begin(), stands.end()), stands.end());
+            for (const std::uint64_t across : stands) {
+                const int n = std::popcount(across);
+                members.clear();
+                for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+                    if ((lines[i].across & ~across) == 0) members.push_back(i);
+                if (static_cast<int>(members.size()) < n) continue;
+                ForEachSubset(members.data(), static_cast<int>(members.size()), n,
+                              [&](const int* picked) {
+                                  CellBits base{};
+                                  std::uint64_t on = 0;
+                                  for (int k = 0; k < n; ++k) {
+                                      const BaseLine& line = lines[picked[k]];
+                                      if (!Disjoint(base, line.cells)) return;
+                                      for (int w = 0; w < kSeesWords; ++w) base[w] |= line.cells[w];
+                                      on |= line.across;
+                                      chosen[k] = picked[k];
+                                  }
+                                  if (on == across) evaluate(n, base, across);
+                              });
             }
         }
     }

@@ -34,7 +34,7 @@ enum class Technique : std::uint8_t {
     XWing,           // two rows of a grid with a digit only in the same two columns, or the reverse
     Swordfish,       // the same with three rows and columns
     Jellyfish,       // the same with four
-    CrossGridFish,   // two to four rows (columns) of any grids, the digit's places in them apart,
+    CrossGridFish,   // two or three rows (columns) of any grids, the digit's places in them apart,
                      // covered by as many columns (rows) of any grids, not all of one grid
     XYWing,          // a cell {a,b} seeing cells {a,c} and {b,c}: no c where both of those see
     XYZWing,         // a cell {a,b,c} seeing cells {a,c} and {b,c}: no c where all three see
