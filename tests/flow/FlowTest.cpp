@@ -353,7 +353,7 @@ TEST(Flow, EveryMenuCommandIsACommandAndTheChecksFollowTheOptions) {
         EXPECT_EQ(game.host.menuEnabled, !loop);
         EXPECT_EQ(game.host.quits, 0);
     }
-    for (const int unknown : {0, 2, 9, 13, 23, 98, 100}) {
+    for (const int unknown : {0, 2, 9, 15, 23, 98, 100}) {
         FlowGame game;
         const int refreshes = game.host.refreshes;
         game.flow.MenuEvent(unknown);

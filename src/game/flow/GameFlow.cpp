@@ -152,6 +152,12 @@ void GameFlow::Dispatch(Command command) {
     case Command::PrintNewGame:
         StartNewGame(false);
         break;
+    case Command::GenerateNewPuzzles:
+        GenerateNewPuzzles();
+        break;
+    case Command::UseShippedPuzzles:
+        UseShippedPuzzles();
+        break;
     case Command::LoadSavedBoard:
         state_.boardFileName = savedBoardFileName;
         ShowLoadBoardDialog();

@@ -2,10 +2,13 @@
 // the clock. It decides which move a player action makes; the core applies it.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Board.h"
 #include "BoardFile.h"
@@ -13,6 +16,7 @@
 #include "Dialogs.h"
 #include "DrawState.h"
 #include "GameState.h"
+#include "Generator.h"
 #include "Host.h"
 #include "LoopTables.h"
 #include "Menu.h"
@@ -30,6 +34,11 @@ inline constexpr const char* kHelpPadMarks = "Bitte Kandidaten notieren!";
 inline constexpr const char* kHelpAfterInput = "Bitte ein Feld anklicken! ";
 inline constexpr const char* kQuitQuestion = "Spiel beenden?";
 inline constexpr const char* kUnsolvedAlert = "Das Brett läßt sich nicht eindeutig lösen?";
+inline constexpr const char* kUseShippedQuestion =
+    "Eigene Rätsel löschen und wieder die mitgelieferten spielen?";
+inline constexpr const char* kNoOwnPuzzles =
+    "Es werden bereits die mitgelieferten Rätsel gespielt.";
+inline constexpr const char* kNoPuzzlesMade = "Es ließen sich keine neuen Rätsel erzeugen.";
 
 enum class MouseButton { Left, Right };
 
@@ -47,6 +56,12 @@ struct FlowServices {
     std::function<void()> showAbout;         // menu 1
     std::function<void()> showHallOfFame;    // menu 50
     std::function<void()> beforeMenuCommand; // closes an open old-style help window
+    // "Neue Rätsel erzeugen": makes four puzzles of the difficulty (0..3) from
+    // the seed while the window shows their progress and lets the player
+    // cancel; the flow writes them as the difficulty's puzzle file.
+    std::function<GenerateResult(int difficulty, std::uint64_t seed)> makePuzzles;
+    // The folders that hold the shipped puzzle files.
+    std::vector<std::filesystem::path> shippedFolders;
     // Every move the flow had applied, with what it replaced.
     std::function<void(const Move&, const MoveResult&)> moveApplied;
 };
@@ -123,6 +138,8 @@ class GameFlow {
     bool RunSolverOnce();
     void SolveWithRetry();
     void UpdateClock();
+    void GenerateNewPuzzles();
+    void UseShippedPuzzles();
 
     // Loops.
     void EnterLoop(Mode mode);

@@ -32,6 +32,8 @@ constexpr std::array kDefinition{
     Item(Command::RestartGame, "N&eustart"),
     kSeparator,
     Item(Command::PrintNewGame, "Spieldruck"),
+    Item(Command::GenerateNewPuzzles, "Neue &Rätsel erzeugen"),
+    Item(Command::UseShippedPuzzles, "&Mitgelieferte Rätsel verwenden"),
     kSeparator,
     Item(Command::ConfirmQuit, "&Beenden"),
     kEnd,
@@ -71,14 +73,15 @@ constexpr std::array kDefinition{
 
 // Every command, in the order of the definition list.
 constexpr std::array kCommands{
-    Command::StartNewGame,     Command::ContinueGame,   Command::RestartGame,
-    Command::PrintNewGame,     Command::ConfirmQuit,    Command::LoadSavedBoard,
-    Command::SaveBoard,        Command::SolveBoard,     Command::ClearBoard,
-    Command::PrintBoard,       Command::MixBoard,       Command::EnterOwnBoard,
-    Command::ChooseLeicht,     Command::ChooseMittel,   Command::ChooseSchwer,
-    Command::ChooseExtrem,     Command::UseDigits,      Command::UseLetters,
-    Command::ToggleCandidates, Command::ToggleSymmetry, Command::ShowHallOfFame,
-    Command::ShowInstructions, Command::ShowAbout,
+    Command::StartNewGame,   Command::ContinueGame,       Command::RestartGame,
+    Command::PrintNewGame,   Command::GenerateNewPuzzles, Command::UseShippedPuzzles,
+    Command::ConfirmQuit,    Command::LoadSavedBoard,     Command::SaveBoard,
+    Command::SolveBoard,     Command::ClearBoard,         Command::PrintBoard,
+    Command::MixBoard,       Command::EnterOwnBoard,      Command::ChooseLeicht,
+    Command::ChooseMittel,   Command::ChooseSchwer,       Command::ChooseExtrem,
+    Command::UseDigits,      Command::UseLetters,         Command::ToggleCandidates,
+    Command::ToggleSymmetry, Command::ShowHallOfFame,     Command::ShowInstructions,
+    Command::ShowAbout,
 };
 
 class Reader {

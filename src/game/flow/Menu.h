@@ -21,6 +21,8 @@ enum class Command {
     ContinueGame = 10,
     EnterOwnBoard = 11,
     PrintNewGame = 12,
+    GenerateNewPuzzles = 13, // after the documented items: own puzzles of the difficulty
+    UseShippedPuzzles = 14,
     LoadSavedBoard = 20,
     SaveBoard = 21,
     SolveBoard = 22,
