@@ -134,6 +134,7 @@ void GameFlow::OwnBoardKey(int virtualKey) {
         std::shared_ptr<Picture> ground = surface_.SavePicture(331, 79, 341, 106);
         DrawButton(surface_, kButtonPressed, buttonTable[kButtonAbbruch].x,
                    buttonTable[kButtonAbbruch].y, ownBoardAbortCaption);
+        wideAbortPressed_ = true;
         mode_ = Mode::Leaving;
         host_.Refresh();
         host_.After(200, [this, ground] {
@@ -181,6 +182,10 @@ std::optional<GameFlow::Button> GameFlow::ButtonAt(int x, int y) const {
 
 void GameFlow::DrawButtonState(Button button, int state) {
     DrawButton(surface_, state, buttonTable[static_cast<int>(button)]);
+    if (state == kButtonPressed)
+        pressedButton_ = button;
+    else if (pressedButton_ == button)
+        pressedButton_.reset();
     host_.Refresh();
 }
 

@@ -1,7 +1,11 @@
 // Font codes mapped to Liberation fonts sized by cell height and average character width.
 #include "Fonts.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace rg {
@@ -25,7 +29,7 @@ QFont BaseFont(const QString& family, double pixelSize, int weight) {
 }
 
 // Pixel size whose ascent + descent comes closest to the wanted cell height.
-double PixelSizeForCell(const QString& family, int cellHeight, int weight) {
+double PixelSizeForCell(const QString& family, double cellHeight, int weight) {
     QFont probe = BaseFont(family, 100, weight);
     const QFontMetricsF metrics(probe);
     const double perPixel = (metrics.ascent() + metrics.descent()) / 100.0;
@@ -42,7 +46,7 @@ QFont BitmapLike(QFont font) {
 
 } // namespace
 
-QFont WindowsFont(const QString& family, int height, int width, int weight) {
+QFont WindowsFont(const QString& family, double height, double width, int weight) {
     QFont font = BaseFont(family, PixelSizeForCell(family, height, weight), weight);
     if (width > 0) {
         const double natural = QFontMetricsF(font).averageCharWidth();
@@ -53,26 +57,95 @@ QFont WindowsFont(const QString& family, int height, int width, int weight) {
     return font;
 }
 
-FontChoice FontForCode(int code, bool fallback) {
+namespace {
+
+// The font of a code at scale 1 and at the scale it is drawn at; the
+// baseline is that of the scale-1 font, so every scale places the glyphs
+// alike.
+FontChoice Chosen(const QFont& unscaled, const QFont& scaled, int cellHeight, int pitch) {
+    return {scaled, cellHeight, pitch, BaselineInCell(unscaled, cellHeight)};
+}
+
+// Whether every mark text (digits 1-9, letters A-I) drawn in the font from
+// a pen position on a baseline keeps its ink within the columns right of
+// the pen and the rows above the baseline.
+bool MarksFit(const QFont& font, int columns, int rows) {
+    const int margin = 4;
+    QImage image(columns + 2 * margin, rows + 2 * margin, QImage::Format_RGB32);
+    for (const QChar mark : QStringLiteral("123456789ABCDEFGHI")) {
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(margin, margin + rows), QString(mark));
+        }
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inside =
+                    x >= margin && x < margin + columns && y >= margin && y < margin + rows;
+                if (!inside && image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+            }
+    }
+    return true;
+}
+
+// The candidate marks in full ink: hinted to whole pixels the digits of
+// the documented size grow a row taller than the six rows of their erase
+// boxes, so the font is made a pixel smaller until every mark fits the
+// box's six rows and six columns at this scale.
+QFont FullInkMarks(double scale) {
+    QFont font = BitmapLike(WindowsFont(kSans, 10 * scale, 5 * scale, 200));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const int box = static_cast<int>(std::floor(6 * scale + 1e-9));
+    for (int size = font.pixelSize(); size > 4; --size) {
+        font.setPixelSize(size);
+        if (MarksFit(font, box, box)) break;
+    }
+    return font;
+}
+
+} // namespace
+
+int BaselineInCell(const QFont& font, int cellHeight) {
+    const QFontMetrics metrics(font);
+    return (cellHeight + metrics.ascent() - metrics.descent()) / 2;
+}
+
+FontChoice FontForCode(int code, bool fallback, double scale) {
+    const double s = scale > 0 ? scale : 1.0;
+    const auto sans = [&](int height, int width, int weight) {
+        return Chosen(WindowsFont(kSans, height, width, weight),
+                      WindowsFont(kSans, height * s, width * s, weight), height, 0);
+    };
+    const auto mono = [&](int height, int weight) {
+        return Chosen(WindowsFont(kMono, height, 0, weight),
+                      BitmapLike(WindowsFont(kMono, height * s, 0, weight)), height, 8);
+    };
     switch (code) {
-    case 4:
-        return {WindowsFont(kSans, 10, 5, 200), 10, 0};
+    case 4: {
+        // Smoothed, the 6-pixel strokes of the marks are a faint grey; from
+        // scale 1 up they are drawn in full ink.
+        FontChoice marks = sans(10, 5, 200);
+        if (s >= 1) marks.font = FullInkMarks(s);
+        return marks;
+    }
     case 6:
-        return {WindowsFont(kSans, 15, 8, 200), 15, 0};
+        return sans(15, 8, 200);
     case 20:
-        return {WindowsFont(kSans, 25, 12, 500), 25, 0};
+        return sans(25, 12, 500);
     case 8:
         // The OEM fixed-pitch stock font: 8 pixels a character, 12 high.
-        if (fallback) return {WindowsFont(kSans, 15, 8, 200), 15, 0};
-        return {BitmapLike(WindowsFont(kMono, 12, 0, 400)), 12, 8};
+        if (fallback) return sans(15, 8, 200);
+        return mono(12, 400);
     case 14:
         // The system fixed-pitch stock font: 8 pixels a character, 15 high, bold strokes.
-        if (fallback) return {WindowsFont(kSans, 13, 0, 400), 13, 0};
-        return {BitmapLike(WindowsFont(kMono, 15, 0, 700)), 15, 8};
+        if (fallback) return sans(13, 0, 400);
+        return mono(15, 700);
     default:
         // The system font: proportional, bold, 16 high.
-        if (fallback) return {WindowsFont(kSans, 13, 0, 400), 13, 0};
-        return {WindowsFont(kSans, 16, 0, 700), 16, 0};
+        if (fallback) return sans(13, 0, 400);
+        return sans(16, 0, 700);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "Palette.h"
 
@@ -16,15 +17,6 @@ QColor PaletteColor(int index) {
 }
 
 namespace {
-
-class ImagePicture : public Picture {
-  public:
-    explicit ImagePicture(QImage image) : image_(std::move(image)) {}
-    const QImage& Image() const { return image_; }
-
-  private:
-    QImage image_;
-};
 
 // Codes 4, 6 and 20 create an Arial font; 8, 14 and 16 pick a stock font,
 // unless the fallback turns them into created fonts too.
@@ -57,6 +49,29 @@ void PainterSurface::Flush() {
     }
 }
 
+void PainterSurface::SetScale(double scale, double devicePixelRatio) {
+    Flush();
+    scale_ = scale > 0 ? scale : 1.0;
+    devicePixelRatio_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const double factor = scale_ * devicePixelRatio_;
+    // The picture pixels the image holds, for the record of line pixels.
+    const int width = image_ ? static_cast<int>(std::ceil(image_->width() / factor)) + 1 : 0;
+    const int height = image_ ? static_cast<int>(std::ceil(image_->height() / factor)) + 1 : 0;
+    grid_ = DeviceGrid(factor, width, height);
+    // Fonts and shaped texts are made for one size.
+    fonts_.clear();
+    deviceFonts_.clear();
+    currentEntry_ = &Entry(State().fontCode, fontFallback_);
+    currentFont_ = currentEntry_->choice;
+}
+
+QRect PainterSurface::DeviceArea(int x1, int y1, int x2, int y2) const {
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    return QRect(QPoint(grid_.Edge(left), grid_.Edge(top)),
+                 QPoint(grid_.Edge(right + 1) - 1, grid_.Edge(bottom + 1) - 1));
+}
+
 bool PainterSurface::Begin() {
     if (painter_) return painter_->isActive();
     painter_.emplace();
@@ -77,7 +92,12 @@ bool PainterSurface::End() {
 
 PainterSurface::FontEntry& PainterSurface::Entry(int code, bool fallback) {
     std::unique_ptr<FontEntry>& entry = fonts_[{code, fallback}];
-    if (!entry) entry = std::make_unique<FontEntry>(FontForCode(code, fallback), &device_);
+    if (!entry) {
+        const FontChoice choice = FontForCode(code, fallback);
+        const double factor = grid_.Factor();
+        const QFont drawn = factor == 1.0 ? choice.font : FontForCode(code, fallback, factor).font;
+        entry = std::make_unique<FontEntry>(choice, drawn, &device_);
+    }
     return *entry;
 }
 
@@ -95,25 +115,30 @@ void PainterSurface::SetUpPainter() {
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-void PainterSurface::FillPixels(int x1, int y1, int x2, int y2, int paletteIndex) {
+void PainterSurface::PaintDevice(const std::vector<DeviceRect>& rects, int paletteIndex,
+                                 bool merge) {
     QPainter& painter = Painter();
-    const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                     QPoint(std::max(x1, x2), std::max(y1, y2)));
-    if (State().rasterOp == RasterOp::Merge && image_ != nullptr) {
-        painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        painter.fillRect(area, PaletteColor(paletteIndex));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    } else {
-        painter.fillRect(area, PaletteColor(paletteIndex));
-    }
+    const QColor colour = PaletteColor(paletteIndex);
+    if (merge) painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    for (const DeviceRect& rect : rects)
+        painter.fillRect(QRect(rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1), colour);
+    if (merge) painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void PainterSurface::FillPixels(int x1, int y1, int x2, int y2, int paletteIndex, bool plain) {
+    const bool merge = !plain && State().rasterOp == RasterOp::Merge && image_ != nullptr;
+    PaintDevice(grid_.Fill(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)),
+                paletteIndex, merge);
 }
 
 void PainterSurface::Line(int x1, int y1, int x2, int y2) {
     const int extra = State().lineWidth > 1 ? State().lineWidth - 1 : 0;
+    const bool merge = State().rasterOp == RasterOp::Merge && image_ != nullptr;
     if (x1 == x2 || y1 == y2) {
         // A square pen whose bottom-right pixel follows the line.
-        FillPixels(std::min(x1, x2) - extra, std::min(y1, y2) - extra, std::max(x1, x2),
-                   std::max(y1, y2), State().pen);
+        PaintDevice(grid_.Line(std::min(x1, x2) - extra, std::min(y1, y2) - extra, std::max(x1, x2),
+                               std::max(y1, y2)),
+                    State().pen, merge);
         return;
     }
     QPainter& painter = Painter();
@@ -121,9 +146,14 @@ void PainterSurface::Line(int x1, int y1, int x2, int y2) {
     pen.setWidth(State().lineWidth);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
-    if (State().rasterOp == RasterOp::Merge && image_ != nullptr)
-        painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    if (merge) painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    const bool scaled = grid_.Factor() != 1.0;
+    if (scaled) {
+        painter.save();
+        painter.scale(grid_.Factor(), grid_.Factor());
+    }
     painter.drawLine(x1, y1, x2, y2);
+    if (scaled) painter.restore();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -142,13 +172,15 @@ void PainterSurface::FilledRectangle(int x1, int y1, int x2, int y2) {
         FillPixels(left, top, right, bottom, State().fill);
         return;
     }
+    // The border first: the interior then starts right after its lines,
+    // whatever the scale does to the odd device pixels.
     const int inset = std::max(1, State().lineWidth);
-    if (right - left >= 2 * inset && bottom - top >= 2 * inset)
-        FillPixels(left + inset, top + inset, right - inset, bottom - inset, State().fill);
     const int width = State().lineWidth;
     SetLineWidth(1);
     for (int i = 0; i < inset; ++i) Rectangle(left + i, top + i, right - i, bottom - i);
     SetLineWidth(width);
+    if (right - left >= 2 * inset && bottom - top >= 2 * inset)
+        FillPixels(left + inset, top + inset, right - inset, bottom - inset, State().fill);
 }
 
 void PainterSurface::FontSelected(int code) {
@@ -170,7 +202,8 @@ void PainterSurface::SelectDeviceFont(const QFont& font) {
     if (!entry) {
         const QFontMetrics metrics(font, &device_);
         entry = std::make_unique<FontEntry>(
-            FontChoice{font, metrics.ascent() + metrics.descent(), 0}, &device_);
+            FontChoice{font, metrics.ascent() + metrics.descent(), 0, metrics.ascent()}, font,
+            &device_);
         // A size in points depends on the device's resolution: widths too
         // are measured on the device.
         entry->metrics = metrics;
@@ -221,14 +254,13 @@ const PainterSurface::ShapedText& PainterSurface::Shaped(FontEntry& entry, std::
         shaped.width = entry.choice.pitch * static_cast<int>(text.size());
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QString glyph = text.mid(i, 1);
-            const int advance = entry.deviceMetrics.horizontalAdvance(glyph);
-            const int left =
-                entry.choice.pitch * static_cast<int>(i) + (entry.choice.pitch - advance) / 2;
-            shaped.pieces.emplace_back(left, ShapeOnBaseline(glyph, entry.choice.font, &device_));
+            shaped.pieces.push_back({static_cast<int>(i),
+                                     entry.deviceMetrics.horizontalAdvance(glyph),
+                                     ShapeOnBaseline(glyph, entry.drawFont, &device_)});
         }
     } else {
         shaped.width = entry.metrics.horizontalAdvance(text);
-        shaped.pieces.emplace_back(0, ShapeOnBaseline(text, entry.choice.font, &device_));
+        shaped.pieces.push_back({-1, 0, ShapeOnBaseline(text, entry.drawFont, &device_)});
     }
     return entry.texts.emplace(key, std::move(shaped)).first->second;
 }
@@ -240,40 +272,83 @@ int PainterSurface::TextWidth(std::string_view utf8) {
 void PainterSurface::Text(int x, int y, std::string_view utf8) {
     FontEntry& entry = *currentEntry_;
     const ShapedText& shaped = Shaped(entry, utf8);
-    QPainter& painter = Painter();
+    const int cellHeight = entry.choice.cellHeight;
     if (!State().transparentText && shaped.width > 0)
-        painter.fillRect(QRect(x, y, shaped.width, entry.choice.cellHeight),
-                         PaletteColor(State().fill));
+        FillPixels(x, y, x + shaped.width - 1, y + cellHeight - 1, State().fill, true);
+    QPainter& painter = Painter();
     painter.setPen(PaletteColor(State().pen));
-    // The glyphs stand on a baseline one ascent below the top of the cell
-    // box; a font whose metrics exceed the cell is centred in it.
-    const QFontMetrics& metrics = entry.deviceMetrics;
-    const int baseline = y + (entry.choice.cellHeight + metrics.ascent() - metrics.descent()) / 2;
-    for (const auto& [left, runs] : shaped.pieces)
-        for (const QGlyphRun& run : runs) painter.drawGlyphRun(QPointF(x + left, baseline), run);
+    const int left = grid_.Edge(x);
+    const int baseline = grid_.Edge(y + entry.choice.baseline);
+    const int pitch = entry.choice.pitch;
+    for (const ShapedPiece& piece : shaped.pieces) {
+        int offset = 0;
+        if (piece.cell >= 0) {
+            const int cellLeft = grid_.Edge(x + pitch * piece.cell);
+            const int cellWidth = grid_.Edge(x + pitch * (piece.cell + 1)) - cellLeft;
+            offset = cellLeft - left + (cellWidth - piece.advance) / 2;
+        }
+        for (const QGlyphRun& run : piece.runs)
+            painter.drawGlyphRun(QPointF(left + offset, baseline), run);
+    }
 }
 
+namespace {
+
+// A saved rectangle: its device pixels, where they started, and the
+// picture pixels and scale they were taken at, with the record of the line
+// pixels in it.
+class ImagePicture : public Picture {
+  public:
+    QImage image;
+    QPoint deviceOrigin;
+    QRect area; // picture pixels
+    double factor = 1.0;
+    std::vector<std::uint8_t> lines;
+};
+
+} // namespace
+
 std::unique_ptr<Picture> PainterSurface::SavePicture(int x1, int y1, int x2, int y2) {
-    if (image_ == nullptr) return std::make_unique<ImagePicture>(QImage());
+    auto picture = std::make_unique<ImagePicture>();
+    if (image_ == nullptr) return picture;
     Flush();
-    // The image may hold more device pixels than logical ones (high-density
-    // screens); the copy keeps that ratio so it is put back at the same size.
-    const double ratio = image_->devicePixelRatio();
-    const QRect area(QPoint(static_cast<int>(std::min(x1, x2) * ratio),
-                            static_cast<int>(std::min(y1, y2) * ratio)),
-                     QPoint(static_cast<int>((std::max(x1, x2) + 1) * ratio) - 1,
-                            static_cast<int>((std::max(y1, y2) + 1) * ratio) - 1));
-    QImage copy = image_->copy(area);
-    copy.setDevicePixelRatio(ratio);
-    return std::make_unique<ImagePicture>(std::move(copy));
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const DeviceRect covering = grid_.Covering(left, top, right, bottom);
+    picture->deviceOrigin = QPoint(covering.x1, covering.y1);
+    picture->image = image_->copy(
+        QRect(covering.x1, covering.y1, covering.x2 - covering.x1, covering.y2 - covering.y1));
+    picture->area = QRect(QPoint(left, top), QPoint(right, bottom));
+    picture->factor = grid_.Factor();
+    picture->lines = grid_.SaveLines(left, top, right, bottom);
+    return picture;
 }
 
 void PainterSurface::PutPicture(const Picture& picture, int x, int y) {
     const auto* saved = dynamic_cast<const ImagePicture*>(&picture);
-    if (saved == nullptr || saved->Image().isNull()) return;
+    if (saved == nullptr || saved->image.isNull()) return;
+    const QRect area = saved->area.translated(x - saved->area.left(), y - saved->area.top());
     QPainter& painter = Painter();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(x, y), saved->Image());
+    if (saved->factor == grid_.Factor()) {
+        const DeviceRect covering =
+            grid_.Covering(area.left(), area.top(), area.right(), area.bottom());
+        painter.drawImage(QPoint(covering.x1, covering.y1), saved->image);
+        grid_.RestoreLines(area.left(), area.top(), area.right(), area.bottom(), saved->lines);
+    } else {
+        // Taken before the scale changed: stretched over the same picture
+        // pixels (the redraw that follows a change of scale replaces it).
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const QRectF source(
+            QPointF(saved->area.left() * saved->factor - saved->deviceOrigin.x(),
+                    saved->area.top() * saved->factor - saved->deviceOrigin.y()),
+            QSizeF(saved->area.width() * saved->factor, saved->area.height() * saved->factor));
+        painter.drawImage(QRectF(DeviceArea(area.left(), area.top(), area.right(), area.bottom())),
+                          saved->image, source);
+        painter.restore();
+        grid_.RestoreLines(area.left(), area.top(), area.right(), area.bottom(), {});
+    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
