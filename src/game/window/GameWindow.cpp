@@ -80,24 +80,13 @@ void GameWindow::FitPicture() {
 void GameWindow::PlaceOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    resize(kDefaultClient.width(), kDefaultClient.height() + menuBar()->sizeHint().height());
-    const QRect full = screen->geometry();
-    QPoint origin = full.topLeft() + MainWindowPosition(full.width(), full.height());
-    // On a screen too small for the window at that place, it moves left and
-    // up as far as needed, and only then shrinks into the free area (the
-    // picture is drawn at the scale that fits).
-    const QRect available = screen->availableGeometry();
+    // The frame as far as it is known before the window is shown (none on
+    // a bare X server; a window manager may add its own later).
     const QSize frame = frameGeometry().size() - size();
-    const QSize outer = size() + frame;
-    origin.setX(
-        std::max(available.left(), std::min(origin.x(), available.right() + 1 - outer.width())));
-    origin.setY(
-        std::max(available.top(), std::min(origin.y(), available.bottom() + 1 - outer.height())));
-    move(origin);
-    const int width = std::min(this->width(), available.right() + 1 - origin.x() - frame.width());
-    const int height =
-        std::min(this->height(), available.bottom() + 1 - origin.y() - frame.height());
-    resize(std::max(width, 320), std::max(height, 240));
+    const QRect outer = MainWindowRect(screen->geometry(), screen->availableGeometry(),
+                                       kDefaultSize, minimumSizeHint() + frame);
+    move(outer.topLeft());
+    resize(outer.size() - frame);
 }
 
 const QImage& GameWindow::Picture() {

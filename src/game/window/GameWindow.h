@@ -29,13 +29,13 @@ class GameWindow : public QMainWindow, public Host {
     explicit GameWindow(double devicePixelRatio = 1.0);
     ~GameWindow() override;
 
-    // The window's size with its frame, where the screen allows; the client
-    // area below the menu bar then shows the picture at about 1.24.
-    static constexpr QSize kDefaultClient{1272, 943};
+    // The window's size with its frame where the screen allows; the client
+    // area below the menu bar then shows the picture at about 1.25.
+    static constexpr QSize kDefaultSize{1280, 994};
 
     // Places and sizes the window as the game expects on the primary
     // screen: the default size at the documented place, moved and shrunk
-    // into the free area of a smaller screen.
+    // into the free area of a smaller screen (MainWindowRect).
     void PlaceOnScreen();
     // Sizes the window so that its client area shows the picture at this scale.
     void ResizeToScale(double scale);

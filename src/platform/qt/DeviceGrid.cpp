@@ -20,15 +20,14 @@ DeviceGrid::DeviceGrid(double factor, int pictureWidth, int pictureHeight)
     whole_ = nearest >= 1 && std::abs(factor_ - nearest) < kTolerance;
     lineWidth_ = std::max(1, static_cast<int>(std::floor(factor_ + 0.5 + kTolerance)));
     if (!whole_) lines_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    // Edges are asked for thousands of times a picture: kept in a table.
+    edges_.resize(static_cast<std::size_t>(std::max(width_, height_) + 2 * kEdgeMargin));
+    for (std::size_t i = 0; i < edges_.size(); ++i)
+        edges_[i] = ComputeEdge(static_cast<int>(i) - kEdgeMargin);
 }
 
-int DeviceGrid::Edge(int x) const {
+int DeviceGrid::ComputeEdge(int x) const {
     return static_cast<int>(std::floor(x * factor_ + 0.5 + kTolerance));
-}
-
-bool DeviceGrid::IsLine(int x, int y) const {
-    if (whole_ || x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    return lines_[static_cast<std::size_t>(y) * width_ + x] != 0;
 }
 
 void DeviceGrid::MarkLines(int l, int t, int r, int b, bool line) {
@@ -49,9 +48,14 @@ void DeviceGrid::Add(int x1, int y1, int x2, int y2) {
 const std::vector<DeviceRect>& DeviceGrid::Fill(int l, int t, int r, int b) {
     out_.clear();
     const int right = Edge(r + 1), bottom = Edge(b + 1);
+    // A line beside the area moves its first column or row only where the
+    // line's width differs from that pixel's span.
+    const int afterLeftLine = Edge(l - 1) + lineWidth_, afterTopLine = Edge(t - 1) + lineWidth_;
+    const bool leftMatters = !whole_ && afterLeftLine != Edge(l);
+    const bool topMatters = !whole_ && afterTopLine != Edge(t);
     bool besideLine = false;
-    for (int y = t; y <= b && !besideLine && !whole_; ++y) besideLine = IsLine(l - 1, y);
-    for (int x = l; x <= r && !besideLine && !whole_; ++x) besideLine = IsLine(x, t - 1);
+    for (int y = t; y <= b && leftMatters && !besideLine; ++y) besideLine = IsLine(l - 1, y);
+    for (int x = l; x <= r && topMatters && !besideLine; ++x) besideLine = IsLine(x, t - 1);
     if (!besideLine) {
         Add(Edge(l), Edge(t), right, bottom);
         MarkLines(l, t, r, b, false);
@@ -60,7 +64,6 @@ const std::vector<DeviceRect>& DeviceGrid::Fill(int l, int t, int r, int b) {
     // The first column starts after the core of a line on its left, row
     // by row; the first row after the core of a line above, column by
     // column; the rest is the plain span.
-    const int afterLeftLine = Edge(l - 1) + lineWidth_, afterTopLine = Edge(t - 1) + lineWidth_;
     const auto startX = [&](int y) { return IsLine(l - 1, y) ? afterLeftLine : Edge(l); };
     const auto startY = [&](int x) { return IsLine(x, t - 1) ? afterTopLine : Edge(t); };
     const int columnEnd = Edge(l + 1), rowEnd = Edge(t + 1);
@@ -91,10 +94,12 @@ const std::vector<DeviceRect>& DeviceGrid::Line(int l, int t, int r, int b) {
     const auto rowEnd = [&](int y) { return y < b ? Edge(y + 1) : Edge(b) + w; };
     const auto columnEnd = [&](int x) { return x < r ? Edge(x + 1) : Edge(r) + w; };
     for (int side : {-1, 1}) {
+        // Only where the span beside the line is wider than its core is
+        // there a gap to close.
         const int x = side < 0 ? l - 1 : r + 1;
         const int x1 = side < 0 ? Edge(l - 1) + w : Edge(r) + w;
         const int x2 = side < 0 ? Edge(l) : Edge(r + 1);
-        for (int y = t; y <= b; ++y) {
+        for (int y = t; y <= b && x1 < x2; ++y) {
             if (!IsLine(x, y)) continue;
             int last = y;
             while (last < b && IsLine(x, last + 1)) ++last;
@@ -104,7 +109,7 @@ const std::vector<DeviceRect>& DeviceGrid::Line(int l, int t, int r, int b) {
         const int y = side < 0 ? t - 1 : b + 1;
         const int y1 = side < 0 ? Edge(t - 1) + w : Edge(b) + w;
         const int y2 = side < 0 ? Edge(t) : Edge(b + 1);
-        for (int column = l; column <= r; ++column) {
+        for (int column = l; column <= r && y1 < y2; ++column) {
             if (!IsLine(column, y)) continue;
             int last = column;
             while (last < r && IsLine(last + 1, y)) ++last;
@@ -116,11 +121,13 @@ const std::vector<DeviceRect>& DeviceGrid::Line(int l, int t, int r, int b) {
     // the corner (the inner corners of a bevel's bands) closes that gap too.
     for (int dx : {-1, 1})
         for (int dy : {-1, 1}) {
+            const DeviceRect corner{dx < 0 ? Edge(l - 1) + w : Edge(r) + w,
+                                    dy < 0 ? Edge(t - 1) + w : Edge(b) + w,
+                                    dx < 0 ? Edge(l) : Edge(r + 1), dy < 0 ? Edge(t) : Edge(b + 1)};
+            if (corner.Empty()) continue;
             const int cx = dx < 0 ? l - 1 : r + 1, cy = dy < 0 ? t - 1 : b + 1;
             const int ex = dx < 0 ? l : r, ey = dy < 0 ? t : b;
-            if (IsLine(cx, cy) && IsLine(cx, ey) && IsLine(ex, cy))
-                Add(dx < 0 ? Edge(l - 1) + w : Edge(r) + w, dy < 0 ? Edge(t - 1) + w : Edge(b) + w,
-                    dx < 0 ? Edge(l) : Edge(r + 1), dy < 0 ? Edge(t) : Edge(b + 1));
+            if (IsLine(cx, cy) && IsLine(cx, ey) && IsLine(ex, cy)) out_.push_back(corner);
         }
     MarkLines(l, t, r, b, true);
     return out_;

@@ -47,7 +47,10 @@ class DeviceGrid {
 
     double Factor() const { return factor_; }
     bool Whole() const { return whole_; }
-    int Edge(int x) const;
+    int Edge(int x) const {
+        const auto i = static_cast<std::size_t>(x + kEdgeMargin);
+        return i < edges_.size() ? edges_[i] : ComputeEdge(x);
+    }
     int LineWidth() const { return lineWidth_; }
 
     // The device rectangles of a filled area and of a line, each given by
@@ -64,9 +67,14 @@ class DeviceGrid {
     std::vector<std::uint8_t> SaveLines(int l, int t, int r, int b) const;
     void RestoreLines(int l, int t, int r, int b, const std::vector<std::uint8_t>& saved);
 
-    bool IsLine(int x, int y) const;
+    bool IsLine(int x, int y) const {
+        if (whole_ || x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+        return lines_[static_cast<std::size_t>(y) * width_ + x] != 0;
+    }
 
   private:
+    static constexpr int kEdgeMargin = 16;
+    int ComputeEdge(int x) const;
     void MarkLines(int l, int t, int r, int b, bool line);
     void Add(int x1, int y1, int x2, int y2);
 
@@ -75,6 +83,7 @@ class DeviceGrid {
     int lineWidth_ = 1;
     int width_ = 0;
     int height_ = 0;
+    std::vector<int> edges_;          // Edge(x) of the picture's coordinates, from -kEdgeMargin
     std::vector<std::uint8_t> lines_; // one byte per picture pixel, only when not whole
     std::vector<DeviceRect> out_;
 };

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace rg {
 namespace {
@@ -47,6 +49,14 @@ QFont BitmapLike(QFont font) {
 } // namespace
 
 QFont WindowsFont(const QString& family, double height, double width, int weight) {
+    // Measuring fonts is slow next to drawing with them, and a redraw at a
+    // new scale asks for the unscaled fonts again. Kept for the whole run
+    // (a font must not outlive the application's font database).
+    using Key = std::tuple<QString, double, double, int>;
+    static auto* made = new std::map<Key, QFont>;
+    const Key key{family, height, width, weight};
+    if (const auto known = made->find(key); known != made->end()) return known->second;
+    if (made->size() > 512) made->clear();
     QFont font = BaseFont(family, PixelSizeForCell(family, height, weight), weight);
     if (width > 0) {
         const double natural = QFontMetricsF(font).averageCharWidth();
@@ -54,6 +64,7 @@ QFont WindowsFont(const QString& family, double height, double width, int weight
             font.setStretch(
                 std::clamp(static_cast<int>(std::lround(100.0 * width / natural)), 50, 200));
     }
+    made->emplace(key, font);
     return font;
 }
 
@@ -90,18 +101,31 @@ bool MarksFit(const QFont& font, int columns, int rows) {
     return true;
 }
 
-// The candidate marks in full ink: hinted to whole pixels the digits of
-// the documented size grow a row taller than the six rows of their erase
-// boxes, so the font is made a pixel smaller until every mark fits the
-// box's six rows and six columns at this scale.
-QFont FullInkMarks(double scale) {
-    QFont font = BitmapLike(WindowsFont(kSans, 10 * scale, 5 * scale, 200));
-    font.setHintingPreference(QFont::PreferFullHinting);
-    const int box = static_cast<int>(std::floor(6 * scale + 1e-9));
+// The candidate marks: hinted to whole pixels, or smoothed below scale 1,
+// the digits of the documented size may stand a row taller or wider than
+// their six-by-six-pixel erase boxes, so the font is made a pixel smaller
+// until every mark fits the box at this scale.
+QFont MarkFont(double scale) {
+    QFont font = WindowsFont(kSans, 10 * scale, 5 * scale, 200);
+    if (scale >= 1) {
+        // Smoothed, the 6-pixel strokes are a faint grey: full ink instead.
+        font = BitmapLike(font);
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
+    const int box = std::max(1, static_cast<int>(std::floor(6 * scale + 1e-9)));
+    // The size that fits, by box, starting size, stretch and smoothing.
+    using Key = std::tuple<int, int, int, bool>;
+    static std::map<Key, int> fitting;
+    const Key key{box, font.pixelSize(), font.stretch(), scale >= 1};
+    if (const auto known = fitting.find(key); known != fitting.end()) {
+        font.setPixelSize(known->second);
+        return font;
+    }
     for (int size = font.pixelSize(); size > 4; --size) {
         font.setPixelSize(size);
         if (MarksFit(font, box, box)) break;
     }
+    fitting.emplace(key, font.pixelSize());
     return font;
 }
 
@@ -123,13 +147,8 @@ FontChoice FontForCode(int code, bool fallback, double scale) {
                       BitmapLike(WindowsFont(kMono, height * s, 0, weight)), height, 8);
     };
     switch (code) {
-    case 4: {
-        // Smoothed, the 6-pixel strokes of the marks are a faint grey; from
-        // scale 1 up they are drawn in full ink.
-        FontChoice marks = sans(10, 5, 200);
-        if (s >= 1) marks.font = FullInkMarks(s);
-        return marks;
-    }
+    case 4:
+        return Chosen(WindowsFont(kSans, 10, 5, 200), MarkFont(s), 10, 0);
     case 6:
         return sans(15, 8, 200);
     case 20:

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Palette.h"
@@ -12,8 +13,14 @@
 namespace rg {
 
 QColor PaletteColor(int index) {
-    const std::uint32_t colorref = palette[static_cast<std::size_t>(std::clamp(index, 0, 15))];
-    return QColor(RedOf(colorref), GreenOf(colorref), BlueOf(colorref));
+    // Asked for with every primitive: made once.
+    static const std::array<QColor, 16> colours = [] {
+        std::array<QColor, 16> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = QColor(RedOf(palette[i]), GreenOf(palette[i]), BlueOf(palette[i]));
+        return made;
+    }();
+    return colours[static_cast<std::size_t>(std::clamp(index, 0, 15))];
 }
 
 namespace {
@@ -29,13 +36,11 @@ bool CreatesFont(int code, bool fallback) {
 PainterSurface::PainterSurface(QImage& image, std::function<void()> beep)
     : device_(image), image_(&image), beep_(std::move(beep)) {
     currentEntry_ = &Entry(kFontTitle, false);
-    currentFont_ = currentEntry_->choice;
 }
 
 PainterSurface::PainterSurface(QPaintDevice& device, const QTransform& transform)
     : device_(device), transform_(transform) {
     currentEntry_ = &Entry(kFontTitle, false);
-    currentFont_ = currentEntry_->choice;
 }
 
 PainterSurface::~PainterSurface() {
@@ -62,7 +67,6 @@ void PainterSurface::SetScale(double scale, double devicePixelRatio) {
     fonts_.clear();
     deviceFonts_.clear();
     currentEntry_ = &Entry(State().fontCode, fontFallback_);
-    currentFont_ = currentEntry_->choice;
 }
 
 QRect PainterSurface::DeviceArea(int x1, int y1, int x2, int y2) const {
@@ -110,6 +114,7 @@ QPainter& PainterSurface::Painter() {
 }
 
 void PainterSurface::SetUpPainter() {
+    textPen_.reset();
     painter_->setTransform(transform_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -146,6 +151,7 @@ void PainterSurface::Line(int x1, int y1, int x2, int y2) {
     pen.setWidth(State().lineWidth);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
+    textPen_.reset();
     if (merge) painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
     const bool scaled = grid_.Factor() != 1.0;
     if (scaled) {
@@ -185,15 +191,14 @@ void PainterSurface::FilledRectangle(int x1, int y1, int x2, int y2) {
 
 void PainterSurface::FontSelected(int code) {
     // Every selection after the first releases the font the last one created.
-    if (!firstFont_) createdFont_.reset();
+    if (!firstFont_) createdFont_ = false;
     firstFont_ = false;
     if (code == kFontPanel && !fontFallback_) {
         if (!stockFontHeight_) stockFontHeight_ = StockFontPixelHeight();
         fontFallback_ = *stockFontHeight_ > 16;
     }
     currentEntry_ = &Entry(code, fontFallback_);
-    currentFont_ = currentEntry_->choice;
-    if (CreatesFont(code, fontFallback_)) createdFont_ = currentFont_;
+    if (CreatesFont(code, fontFallback_)) createdFont_ = true;
 }
 
 void PainterSurface::SelectDeviceFont(const QFont& font) {
@@ -209,8 +214,7 @@ void PainterSurface::SelectDeviceFont(const QFont& font) {
         entry->metrics = metrics;
     }
     currentEntry_ = entry.get();
-    currentFont_ = entry->choice;
-    createdFont_ = currentFont_;
+    createdFont_ = true;
 }
 
 namespace {
@@ -276,7 +280,11 @@ void PainterSurface::Text(int x, int y, std::string_view utf8) {
     if (!State().transparentText && shaped.width > 0)
         FillPixels(x, y, x + shaped.width - 1, y + cellHeight - 1, State().fill, true);
     QPainter& painter = Painter();
-    painter.setPen(PaletteColor(State().pen));
+    // Setting a pen is not free, and marks and digits come by the thousand.
+    if (textPen_ != State().pen) {
+        painter.setPen(PaletteColor(State().pen));
+        textPen_ = State().pen;
+    }
     const int left = grid_.Edge(x);
     const int baseline = grid_.Edge(y + entry.choice.baseline);
     const int pitch = entry.choice.pitch;

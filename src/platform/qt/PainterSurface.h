@@ -78,7 +78,10 @@ class PainterSurface : public Surface {
 
     // Lets a window element (the clock label) paint with Qt directly, in
     // device pixels (see DeviceArea and Factor).
-    void PaintDirect(const std::function<void(QPainter&)>& paint) { paint(Painter()); }
+    void PaintDirect(const std::function<void(QPainter&)>& paint) {
+        paint(Painter());
+        textPen_.reset();
+    }
 
     // How many fonts the surface has created and not yet released (at most one).
     int LiveCreatedFonts() const { return createdFont_ ? 1 : 0; }
@@ -132,11 +135,11 @@ class PainterSurface : public Surface {
     DeviceGrid grid_;
     QTransform transform_;
     std::optional<QPainter> painter_;
+    std::optional<int> textPen_; // the palette colour the painter's pen has, if known
     std::function<void()> beep_;
     bool fontFallback_ = false;
     bool firstFont_ = true;
-    std::optional<FontChoice> createdFont_; // the Arial font of the last selection, if any
-    FontChoice currentFont_;
+    bool createdFont_ = false; // the last selection created a font, not yet released
     std::map<std::pair<int, bool>, std::unique_ptr<FontEntry>> fonts_;
     std::map<QString, std::unique_ptr<FontEntry>> deviceFonts_; // by QFont::key
     FontEntry* currentEntry_ = nullptr;
