@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QImage>
 
+#include "BenchApplication.h"
 #include "BoardDrawing.h"
 #include "BoardFixtures.h"
 #include "DeviceGrid.h"
@@ -19,18 +19,7 @@
 
 namespace {
 
-// Fonts and the window need an application; the benchmark runs without a
-// screen. It lives until the process ends: destroyed among the static
-// objects, after a window was shown, Qt's input devices outlive it.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rautengitter-bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
-    (void)application;
-}
+using rg::bench::EnsureGuiApplication;
 
 // A game in progress: about half the distinct cells given as clues, some
 // player values, and all nine marks in every empty cell (the most text a
@@ -105,15 +94,6 @@ BENCHMARK_CAPTURE(RedrawBoard, scaled, 2.0)
     ->Name("RedrawBoard/full/scale:2")
     ->Unit(benchmark::kMillisecond);
 
-class NoDialogs : public rg::Dialogs {
-  public:
-    int MessageBox(rg::MessageIcon, const std::string&, int defaultButton,
-                   const std::string&) override {
-        return defaultButton;
-    }
-    std::optional<int> ChooseSlot(bool, int) override { return std::nullopt; }
-};
-
 // A resize of the real window during a game: marks everywhere, the buttons
 // and the number pad open. Each iteration makes the client area one pixel
 // wider (from the default 1272 up, as when its edge is dragged; every
@@ -125,7 +105,7 @@ void ResizeRedraw(benchmark::State& state) {
     rg::Board board = BoardWithMarks();
     rg::GameState game;
     rg::RandomSource random(1);
-    NoDialogs dialogs;
+    rg::bench::QuietDialogs dialogs;
     rg::GameWindow window(1.0);
     rg::GameFlow flow(board, game, window.Surface(), dialogs, window, random);
     window.Connect(flow);

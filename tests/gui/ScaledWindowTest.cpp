@@ -1,7 +1,9 @@
 // The window at other scales: where it opens and how large, the picture drawn anew on resizing,
 // clicks at scaled positions, the number pad and saved pictures at the scaled resolution.
 #include <QAction>
+#include <QFile>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -13,6 +15,7 @@
 #include "GameWindow.h"
 #include "Layout.h"
 #include "Palette.h"
+#include "QtPrinter.h"
 #include "RuleCheck.h"
 #include "WindowPlacement.h"
 
@@ -246,6 +249,38 @@ class ScaledWindowTest : public QObject {
             for (int x = grid.Edge(left) - 1; x <= grid.Edge(left + 46); ++x)
                 QVERIFY2(after.pixel(x, y) == before.pixel(x, y),
                          qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
+
+    // The printout keeps its own page, whatever scale the window draws at:
+    // printed from the game at 1.25, the PDF is one landscape A4 page of
+    // text and paths, without a single image in it.
+    void PrintoutStaysVectorAtAnyWindowScale() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("brett.pdf"));
+        FlowServices services;
+        Board* printed = nullptr;
+        GameState* printedState = nullptr;
+        FakeDialogs printDialogs;
+        services.printBoard = [&] {
+            PrintBoardOnPrinter(nullptr, *printed, *printedState, printDialogs,
+                                PrintTarget{file, {}});
+        };
+        GameHarness game(services);
+        printed = &game.board;
+        printedState = &game.state;
+        QVERIFY(ShownAt(game.window, 1.25));
+        game.board = fixtures::PuzzleFrom(fixtures::PatternSolvedBoard(), 35, 5);
+        game.window.MenuAction(27)->trigger();
+        QVERIFY(printDialogs.asked.empty());
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.contains("/MediaBox [0 0 842"));
+        QVERIFY(bytes.contains("/Font"));
+        QVERIFY(!bytes.contains("/Subtype /Image"));
+        QCOMPARE(game.window.PictureScale(), 1.25);
     }
 };
 

@@ -23,7 +23,6 @@ void GameFlow::RepaintScreen() {
     surface_.SetTransparentText(true);
     DrawMainScreen(surface_, board_, state_, counts_);
     DrawBoardCells();
-    UpdateStatistics(surface_, board_, state_, counts_);
     // The marks as they stand (computed ones included); nothing is computed.
     DrawCandidates(surface_, board_, state_);
     DrawHelpPanel(surface_, state_);

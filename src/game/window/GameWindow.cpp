@@ -20,12 +20,13 @@ namespace rg {
 namespace {
 
 // The backing store for a scale: the picture's device pixels, edge for edge
-// as the surface snaps them.
-QImage BackingStore(double factor) {
+// as the surface snaps them; in the background colour unless the caller
+// paints all of it anyway.
+QImage BackingStore(double factor, bool filled = true) {
     const DeviceGrid grid(factor, 0, 0);
     QImage image(grid.Edge(BoardView::kPictureWidth), grid.Edge(BoardView::kPictureHeight),
                  QImage::Format_RGB32);
-    image.fill(PaletteColor(kBackground));
+    if (filled) image.fill(PaletteColor(kBackground));
     return image;
 }
 
@@ -68,7 +69,7 @@ void GameWindow::FitPicture() {
     const double scale = view_->Scale();
     if (scale <= 0 || scale == surface_->Scale()) return;
     surface_->Flush();
-    picture_ = BackingStore(scale * devicePixelRatio_);
+    picture_ = BackingStore(scale * devicePixelRatio_, !onRepaint);
     surface_->SetScale(scale, devicePixelRatio_);
     repainting_ = true;
     if (onRepaint) onRepaint();

@@ -32,10 +32,17 @@ QFont BaseFont(const QString& family, double pixelSize, int weight) {
 
 // Pixel size whose ascent + descent comes closest to the wanted cell height.
 double PixelSizeForCell(const QString& family, double cellHeight, int weight) {
-    QFont probe = BaseFont(family, 100, weight);
-    const QFontMetricsF metrics(probe);
-    const double perPixel = (metrics.ascent() + metrics.descent()) / 100.0;
-    return cellHeight / perPixel;
+    // Ascent plus descent per pixel of size, measured once per face.
+    static std::map<std::pair<QString, int>, double> perPixelOf;
+    auto known = perPixelOf.find({family, weight});
+    if (known == perPixelOf.end()) {
+        const QFontMetricsF metrics(BaseFont(family, 100, weight));
+        known =
+            perPixelOf
+                .emplace(std::pair{family, weight}, (metrics.ascent() + metrics.descent()) / 100.0)
+                .first;
+    }
+    return cellHeight / known->second;
 }
 
 // The fixed-pitch stock fonts were bitmap fonts: drawn without smoothing,
