@@ -122,7 +122,8 @@ class ScaledWindowTest : public QObject {
 
     // At each scale and ratio the backing store has the scaled size, a
     // click at the scaled centre of a cell opens the pad on that cell,
-    // drawn inside the picture, and a typed digit lands in that cell.
+    // drawn inside the picture, and a typed digit lands in that cell; a
+    // click on a drawn button reaches the button.
     void ClicksAtScaledCellCentresHitTheirCells() {
         const double scales[] = {0.75, 1.0, 1.25, 2.0};
         for (double ratio : {1.0, 2.0})
@@ -130,6 +131,11 @@ class ScaledWindowTest : public QObject {
                 const QString name = QStringLiteral("scale %1 ratio %2").arg(scale).arg(ratio);
                 RatioGame game(ratio);
                 QVERIFY2(ShownAt(game.window, scale), qPrintable(name));
+                // Taller than the picture: centred, 30 pixels or more down.
+                game.window.resize(game.window.width(), game.window.height() + 60);
+                QCoreApplication::processEvents();
+                QVERIFY2(game.window.View().Scale() == scale, qPrintable(name));
+                QVERIFY2(game.window.View().PictureOrigin().y() >= 30, qPrintable(name));
                 const DeviceGrid grid(scale * ratio, 0, 0);
                 QCOMPARE(game.window.Picture().size(),
                          QSize(grid.Edge(kPictureWidth), grid.Edge(kPictureHeight)));
@@ -165,6 +171,15 @@ class ScaledWindowTest : public QObject {
                     ++value;
                 }
                 QVERIFY2(value > 3, qPrintable(name));
+                // The drawn Neustart button at its scaled place takes the
+                // entered values back.
+                const QPoint neustart = At(game.window, QPointF(60, 93));
+                QTest::mouseMove(&game.window.View(), neustart);
+                QTest::mouseClick(&game.window.View(), Qt::LeftButton, Qt::NoModifier, neustart);
+                for (const Cell& cell : cells)
+                    QVERIFY2(game.board.cellValue[cell.grid][cell.column][cell.row] ==
+                                 game.board.clueValue[cell.grid][cell.column][cell.row],
+                             qPrintable(name));
             }
     }
 
