@@ -245,7 +245,7 @@ constexpr std::size_t kMaxShapedTexts = 4096;
 
 } // namespace
 
-const PainterSurface::ShapedText& PainterSurface::Shaped(FontEntry& entry, std::string_view utf8) {
+PainterSurface::ShapedText& PainterSurface::Shaped(FontEntry& entry, std::string_view utf8) {
     const std::string key(utf8);
     const auto known = entry.texts.find(key);
     if (known != entry.texts.end()) return known->second;
@@ -260,11 +260,13 @@ const PainterSurface::ShapedText& PainterSurface::Shaped(FontEntry& entry, std::
             const QString glyph = text.mid(i, 1);
             shaped.pieces.push_back({static_cast<int>(i),
                                      entry.deviceMetrics.horizontalAdvance(glyph),
-                                     ShapeOnBaseline(glyph, entry.drawFont, &device_)});
+                                     ShapeOnBaseline(glyph, entry.drawFont, &device_),
+                                     0,
+                                     {}});
         }
     } else {
         shaped.width = entry.metrics.horizontalAdvance(text);
-        shaped.pieces.push_back({-1, 0, ShapeOnBaseline(text, entry.drawFont, &device_)});
+        shaped.pieces.push_back({-1, 0, ShapeOnBaseline(text, entry.drawFont, &device_), 0, {}});
     }
     return entry.texts.emplace(key, std::move(shaped)).first->second;
 }
@@ -275,7 +277,7 @@ int PainterSurface::TextWidth(std::string_view utf8) {
 
 void PainterSurface::Text(int x, int y, std::string_view utf8) {
     FontEntry& entry = *currentEntry_;
-    const ShapedText& shaped = Shaped(entry, utf8);
+    ShapedText& shaped = Shaped(entry, utf8);
     const int cellHeight = entry.choice.cellHeight;
     if (!State().transparentText && shaped.width > 0)
         FillPixels(x, y, x + shaped.width - 1, y + cellHeight - 1, State().fill, true);
@@ -288,16 +290,59 @@ void PainterSurface::Text(int x, int y, std::string_view utf8) {
     const int left = grid_.Edge(x);
     const int baseline = grid_.Edge(y + entry.choice.baseline);
     const int pitch = entry.choice.pitch;
-    for (const ShapedPiece& piece : shaped.pieces) {
+    for (ShapedPiece& piece : shaped.pieces) {
         int offset = 0;
         if (piece.cell >= 0) {
             const int cellLeft = grid_.Edge(x + pitch * piece.cell);
             const int cellWidth = grid_.Edge(x + pitch * (piece.cell + 1)) - cellLeft;
             offset = cellLeft - left + (cellWidth - piece.advance) / 2;
         }
-        for (const QGlyphRun& run : piece.runs)
-            painter.drawGlyphRun(QPointF(left + offset, baseline), run);
+        const QPoint at(left + offset, baseline);
+        if (const InkedPiece* inked = Inked(entry, piece)) {
+            if (!inked->image.isNull()) painter.drawImage(at + inked->offset, inked->image);
+            continue;
+        }
+        for (const QGlyphRun& run : piece.runs) painter.drawGlyphRun(at, run);
     }
+}
+
+const PainterSurface::InkedPiece* PainterSurface::Inked(const FontEntry& entry,
+                                                        ShapedPiece& piece) {
+    if (!entry.fullInk || image_ == nullptr) return nullptr;
+    const int pen = State().pen;
+    for (const InkedPiece& inked : piece.inked)
+        if (inked.pen == pen) return &inked;
+    // Made only for pieces that come again and again (the marks, the digits
+    // of the counts), so a new scale does not pay for every label.
+    if (++piece.drawn < 4) return nullptr;
+    // The glyphs drawn on a transparent ground with room all round, then cut
+    // to the pixels they inked: each is the pen colour or untouched.
+    const QFontMetrics& metrics = entry.deviceMetrics;
+    const int margin = metrics.height() + 2;
+    QImage canvas(piece.advance + metrics.maxWidth() + 2 * margin, metrics.height() + 2 * margin,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const QPoint origin(margin, margin + metrics.ascent());
+    {
+        QPainter painter(&canvas);
+        painter.setPen(PaletteColor(pen));
+        for (const QGlyphRun& run : piece.runs) painter.drawGlyphRun(origin, run);
+    }
+    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    const QRect inked = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    piece.inked.push_back(
+        {pen, inked.isEmpty() ? QImage() : canvas.copy(inked), inked.topLeft() - origin});
+    return &piece.inked.back();
 }
 
 namespace {

@@ -94,10 +94,21 @@ class PainterSurface : public Surface {
     // the shaped glyphs standing on the baseline. A fixed-pitch text is one
     // piece per character (cell: its place, advance: its device width),
     // centred in its cell; a proportional text is one piece at the left edge.
+    // A piece in a full-ink font that is drawn again and again is also kept
+    // as an image per pen colour (offset: its top-left from the pen position
+    // on the baseline): copying those few pixels is several times faster
+    // than drawing the glyphs, and the marks come by the thousand.
+    struct InkedPiece {
+        int pen = 0;
+        QImage image;
+        QPoint offset;
+    };
     struct ShapedPiece {
         int cell = -1;
         int advance = 0;
         QList<QGlyphRun> runs;
+        int drawn = 0; // times drawn as glyphs
+        std::vector<InkedPiece> inked;
     };
     struct ShapedText {
         int width = 0;
@@ -110,11 +121,13 @@ class PainterSurface : public Surface {
     // few digits and labels again and again.
     struct FontEntry {
         FontEntry(const FontChoice& font, const QFont& drawn, QPaintDevice* device)
-            : choice(font), drawFont(drawn), deviceMetrics(drawn, device), metrics(font.font) {}
+            : choice(font), drawFont(drawn), deviceMetrics(drawn, device), metrics(font.font),
+              fullInk((drawn.styleStrategy() & QFont::NoAntialias) != 0) {}
         FontChoice choice;          // picture pixels: cell height, pitch, widths
         QFont drawFont;             // the font the glyphs are drawn in, at the scale
         QFontMetrics deviceMetrics; // ascent, descent and glyph advances as drawn
         QFontMetrics metrics;       // TextWidth of the proportional fonts
+        bool fullInk;               // drawn without smoothing
         std::unordered_map<std::string, ShapedText> texts; // by the UTF-8 text
     };
 
@@ -126,7 +139,10 @@ class PainterSurface : public Surface {
     // Paints device rectangles in a palette colour.
     void PaintDevice(const std::vector<DeviceRect>& rects, int paletteIndex, bool merge);
     FontEntry& Entry(int code, bool fallback);
-    const ShapedText& Shaped(FontEntry& entry, std::string_view utf8);
+    ShapedText& Shaped(FontEntry& entry, std::string_view utf8);
+    // The piece as an image in the current pen colour; null once more
+    // when it has not been drawn often enough yet to be worth one.
+    const InkedPiece* Inked(const FontEntry& entry, ShapedPiece& piece);
 
     QPaintDevice& device_;
     QImage* image_ = nullptr;
