@@ -169,10 +169,14 @@ class ScaledDrawingTest : public QObject {
     }
 
     // From scale 1 up every pixel of the marks is black or white, at
-    // ratio 1 and 2; the letters as well as the digits.
+    // ratio 1 and 2, the letters as well as the digits; so down to 0.9 (a
+    // 1366 x 768 screen), and at 0.75 on a screen of ratio 2.
     void MarksInFullInk() {
-        for (const ScaleCase& c : kScales) {
-            if (c.scale < 1) continue;
+        std::vector<ScaleCase> cases(std::begin(kScales), std::end(kScales));
+        cases.push_back({0.97, 1});
+        cases.push_back({0.9, 1});
+        for (const ScaleCase& c : cases) {
+            if (c.scale * c.ratio < 0.9) continue;
             for (bool digits : {true, false}) {
                 QImage image = ScaledPicture(c.scale * c.ratio);
                 Board board;
@@ -228,7 +232,7 @@ class ScaledDrawingTest : public QObject {
     // Clearing the marks of a cell leaves its white ground without a trace
     // of ink, at any scale: every mark stays inside its erase box.
     void MarksEraseWithoutTrace() {
-        for (double factor : {0.75, 1.0, 1.1, 1.2421875, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+        for (double factor : {0.75, 0.9, 0.97, 1.0, 1.1, 1.2421875, 1.25, 1.5, 2.0, 2.5, 3.0}) {
             for (bool digits : {true, false}) {
                 QImage image = ScaledPicture(factor);
                 Board board;

@@ -108,14 +108,20 @@ bool MarksFit(const QFont& font, int columns, int rows) {
     return true;
 }
 
-// The candidate marks: hinted to whole pixels, or smoothed below scale 1,
-// the digits of the documented size may stand a row taller or wider than
-// their six-by-six-pixel erase boxes, so the font is made a pixel smaller
-// until every mark fits the box at this scale.
+// Smoothed, the 6-pixel strokes of the candidate marks are a faint grey in
+// which 3, 5, 8 and 9 look alike: they are drawn in full ink down to a
+// scale of 0.9 (a 1366 x 768 screen shows the picture at about 0.99); below
+// that, with five rows or fewer to a mark, only smoothing keeps them apart.
+constexpr double kFullInkMarksFrom = 0.9;
+
+// The candidate marks: hinted to whole pixels, or smoothed, the digits of
+// the documented size may stand a row taller or wider than their
+// six-by-six-pixel erase boxes, so the font is made a pixel smaller until
+// every mark fits the box at this scale.
 QFont MarkFont(double scale) {
     QFont font = WindowsFont(kSans, 10 * scale, 5 * scale, 200);
-    if (scale >= 1) {
-        // Smoothed, the 6-pixel strokes are a faint grey: full ink instead.
+    const bool fullInk = scale >= kFullInkMarksFrom;
+    if (fullInk) {
         font = BitmapLike(font);
         font.setHintingPreference(QFont::PreferFullHinting);
     }
@@ -123,7 +129,7 @@ QFont MarkFont(double scale) {
     // The size that fits, by box, starting size, stretch and smoothing.
     using Key = std::tuple<int, int, int, bool>;
     static std::map<Key, int> fitting;
-    const Key key{box, font.pixelSize(), font.stretch(), scale >= 1};
+    const Key key{box, font.pixelSize(), font.stretch(), fullInk};
     if (const auto known = fitting.find(key); known != fitting.end()) {
         font.setPixelSize(known->second);
         return font;

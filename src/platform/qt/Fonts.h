@@ -25,8 +25,9 @@ int BaselineInCell(const QFont& font, int cellHeight);
 // Resolves a font code (4, 6, 8, 14, 20, anything else = 16). With fallback
 // the stock substitutes of codes 8, 14 and 16 give way to the smaller
 // fallback fonts. The font is made for drawing at the scale (device pixels
-// per picture pixel). From scale 1 up the candidate marks are drawn in
-// full ink, like the fixed-pitch fonts, and kept inside their erase boxes.
+// per picture pixel). From scale 0.9 up the candidate marks are drawn in
+// full ink, like the fixed-pitch fonts; they are kept inside their erase
+// boxes at every scale.
 FontChoice FontForCode(int code, bool fallback, double scale = 1.0);
 
 // The pixel height of the stock font that code 8 selects: the fallback is
