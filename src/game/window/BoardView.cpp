@@ -19,9 +19,9 @@ BoardView::BoardView(const QImage& picture, QWidget* parent) : QWidget(parent), 
     setFocusPolicy(Qt::StrongFocus);
 }
 
-double BoardView::Scale() const {
-    return std::min(static_cast<double>(width()) / kPictureWidth,
-                    static_cast<double>(height()) / kPictureHeight);
+double BoardView::ScaleFor(QSize client) {
+    return std::min(static_cast<double>(client.width()) / kPictureWidth,
+                    static_cast<double>(client.height()) / kPictureHeight);
 }
 
 QPointF BoardView::PictureOrigin() const {

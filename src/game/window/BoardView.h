@@ -23,8 +23,9 @@ class BoardView : public QWidget {
 
     explicit BoardView(const QImage& picture, QWidget* parent = nullptr);
 
-    // min(width / 1024, height / 751).
-    double Scale() const;
+    // min(width / 1024, height / 751), of this widget or of a client size.
+    double Scale() const { return ScaleFor(size()); }
+    static double ScaleFor(QSize client);
     // The top-left corner of the picture in the widget, on a whole device pixel.
     QPointF PictureOrigin() const;
     // Picture position under a widget position, and the picture pixel there.

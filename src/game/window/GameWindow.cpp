@@ -66,7 +66,10 @@ void GameWindow::ResizeToScale(double scale) {
 }
 
 void GameWindow::FitPicture() {
-    const double scale = view_->Scale();
+    DrawPictureAt(view_->Scale());
+}
+
+void GameWindow::DrawPictureAt(double scale) {
     if (scale <= 0 || scale == surface_->Scale()) return;
     surface_->Flush();
     picture_ = BackingStore(scale * devicePixelRatio_, !onRepaint);
@@ -88,6 +91,9 @@ void GameWindow::PlaceOnScreen() {
                                        kDefaultSize, minimumSizeHint() + frame);
     move(outer.topLeft());
     resize(outer.size() - frame);
+    // The backing store at the scale the client area will show, so that a
+    // picture drawn before the window is shown is not drawn twice.
+    DrawPictureAt(BoardView::ScaleFor(size() - QSize(0, menuBar()->sizeHint().height())));
 }
 
 const QImage& GameWindow::Picture() {

@@ -35,7 +35,9 @@ class GameWindow : public QMainWindow, public Host {
 
     // Places and sizes the window as the game expects on the primary
     // screen: the default size at the documented place, moved and shrunk
-    // into the free area of a smaller screen (MainWindowRect).
+    // into the free area of a smaller screen (MainWindowRect). The picture
+    // is made at the scale the window will show; called before the game
+    // draws its first picture, that is drawn once.
     void PlaceOnScreen();
     // Sizes the window so that its client area shows the picture at this scale.
     void ResizeToScale(double scale);
@@ -84,8 +86,10 @@ class GameWindow : public QMainWindow, public Host {
 
   private:
     void BuildMenuBar();
-    // Makes the backing store for the view's scale and redraws it.
+    // Makes the backing store for the view's scale, or for a scale, and
+    // redraws it (nothing when the scale is that of the picture already).
     void FitPicture();
+    void DrawPictureAt(double scale);
 
     double devicePixelRatio_ = 1.0;
     bool repainting_ = false; // no beeps from a redraw of what is already shown
