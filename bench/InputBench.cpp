@@ -1,12 +1,12 @@
 // Input speed: one number-pad input in the play loop on a board with few clues, marks shown.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BenchApplication.h"
 #include "BoardFixtures.h"
 #include "GameFlow.h"
 #include "Layout.h"
@@ -15,24 +15,8 @@
 
 namespace {
 
-// Fonts need a GUI application; the benchmark runs without a screen.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rautengitter-bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
-
-class QuietDialogs : public rg::Dialogs {
-  public:
-    int MessageBox(rg::MessageIcon, const std::string&, int defaultButton,
-                   const std::string&) override {
-        return defaultButton;
-    }
-    std::optional<int> ChooseSlot(bool, int) override { return std::nullopt; }
-};
+using rg::bench::EnsureGuiApplication;
+using rg::bench::QuietDialogs;
 
 // The window's part: every refresh ends the painter, as the window does
 // before it shows the picture.

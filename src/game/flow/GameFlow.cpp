@@ -226,6 +226,8 @@ void GameFlow::FinishCommand() {
     state_.helpText = kHelpChooseMenu;
     ShowHelpText(surface_, state_);
     if (buttonBarImage_) surface_.PutPicture(*buttonBarImage_, 9, 45);
+    pressedButton_.reset();
+    wideAbortPressed_ = false;
     host_.Refresh();
 }
 
@@ -244,7 +246,7 @@ void GameFlow::CloseRequested() {
     if (!ConfirmQuit()) state_.escapeConsumed = true;
 }
 
-void GameFlow::RedrawBoard() {
+void GameFlow::DrawBoardCells() {
     for (int g = 1; g <= 9; ++g)
         for (int c = 1; c <= 9; ++c)
             for (int r = 1; r <= 9; ++r) {
@@ -253,6 +255,10 @@ void GameFlow::RedrawBoard() {
                 else
                     DrawPlayerCell(surface_, state_, g, c, r, board_.cellValue[g][c][r]);
             }
+}
+
+void GameFlow::RedrawBoard() {
+    DrawBoardCells();
     UpdateStatistics(surface_, board_, state_, counts_);
     if (state_.showCandidates)
         ComputeCandidates(board_, state_, *observer_);

@@ -150,6 +150,7 @@ void GameFlow::OwnBoardKey(int virtualKey) {
         surface_.FilledRectangle(217, 79, 340, 105);
         DrawButton(surface_, kButtonPressed, buttonTable[kButtonAbbruch].x,
                    buttonTable[kButtonAbbruch].y, ownBoardAbortCaption);
+        wideAbortPressed_ = true;
         mode_ = Mode::Leaving;
         host_.Refresh();
         host_.After(200, [this, ground] {
@@ -197,6 +198,10 @@ std::optional<GameFlow::Button> GameFlow::ButtonAt(int x, int y) const {
 
 void GameFlow::DrawButtonState(Button button, int state) {
     DrawButton(surface_, state, buttonTable[static_cast<int>(button)]);
+    if (state == kButtonPressed)
+        pressedButton_ = button;
+    else if (pressedButton_ == button)
+        pressedButton_.reset();
     host_.Refresh();
 }
 
