@@ -1,6 +1,7 @@
-// Exact against naive solution counting on the shipped puzzles, and puzzle generation.
+// Exact against naive solution counting on the shipped puzzles, rating, and puzzle generation.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,7 +77,8 @@ void AllShipped(benchmark::internal::Benchmark* b) {
 }
 
 // One puzzle per repetition, each from another seed; the aggregates give
-// the median time per puzzle.
+// the median time per puzzle. Every puzzle made meets its difficulty's
+// target, for Extrem the whole ladder (a fish, wing, colouring or chain).
 void GeneratePuzzle(benchmark::State& state) {
     static std::uint64_t nextSeed = 1;
     const auto difficulty = static_cast<rg::Difficulty>(state.range(0));
@@ -89,8 +91,66 @@ void GeneratePuzzle(benchmark::State& state) {
     state.SetLabel(rg::DifficultyName(difficulty));
 }
 
+// The rater on each shipped Extrem puzzle: Arg(slot). The time is per
+// puzzle rated.
+void RateExtrem(benchmark::State& state) {
+    const int slot = static_cast<int>(state.range(0));
+    const rg::CellDigits clues =
+        rg::CluesOf(ShippedBoards(static_cast<int>(rg::Difficulty::Extrem))[slot]);
+    rg::Rating rating;
+    for (auto _ : state) {
+        rating = rg::RatePuzzle(clues);
+        benchmark::DoNotOptimize(rating);
+    }
+    state.counters["score"] = rating.score;
+    state.SetLabel(Label(static_cast<int>(rg::Difficulty::Extrem), slot) + " " +
+                   rg::TechniqueName(rating.hardest));
+}
+
+// Eight Extrem puzzles from one seed, made by one worker thread and then by
+// two, in the same run: the counters give both times and the speed-up (the
+// puzzles are the same either way). The time shown is the two-job run's.
+void GenerateEightExtrem(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
+    std::uint64_t seed = 100;
+    double one = 0, two = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        rg::GenerateOptions options;
+        options.jobs = 1;
+        const Clock::time_point start = Clock::now();
+        const rg::GenerateResult single =
+            rg::GeneratePuzzles(rg::Difficulty::Extrem, seed, 8, options);
+        const double oneRun = seconds(start);
+        options.jobs = 2;
+        const Clock::time_point again = Clock::now();
+        const rg::GenerateResult pair =
+            rg::GeneratePuzzles(rg::Difficulty::Extrem, seed, 8, options);
+        const double twoRun = seconds(again);
+        ok = ok && single.status == rg::GenerateStatus::Done &&
+             pair.status == rg::GenerateStatus::Done;
+        one += oneRun;
+        two += twoRun;
+        state.SetIterationTime(twoRun);
+        ++seed;
+    }
+    if (!ok) state.SkipWithError("no puzzles generated");
+    state.counters["one_job_s"] = one / static_cast<double>(state.iterations());
+    state.counters["two_jobs_s"] = two / static_cast<double>(state.iterations());
+    state.counters["speedup"] = one / two;
+}
+
 } // namespace
 
+BENCHMARK(RateExtrem)->Name("RatePuzzle/extrem")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateEightExtrem)
+    ->Name("GeneratePuzzles/extrem8_jobs1_vs_jobs2")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CountExact)
     ->Name("CountSolutions/exact")
     ->Apply(AllShipped)

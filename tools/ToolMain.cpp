@@ -18,7 +18,11 @@ constexpr Command kCommands[] = {
     {"solve", "solve FILE SLOT [--retry] [-o OUT OUTSLOT]", SolveCommand},
     {"candidates", "candidates FILE SLOT -o OUT OUTSLOT", CandidatesCommand},
     {"check", "check FILE SLOT", Check},
-    {"generate", "generate --difficulty leicht|mittel|schwer|extrem [--seed N] -o OUT", Generate},
+    {"rate-classic", "rate-classic LINE", RateClassic},
+    {"generate",
+     "generate --difficulty leicht|mittel|schwer|extrem [--seed N] [--count N] [--jobs J] "
+     "-o OUT|--lines",
+     Generate},
     {"export", "export FILE SLOT", Export},
     {"import", "import LINE -o OUT OUTSLOT", Import},
 };

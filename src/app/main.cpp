@@ -16,6 +16,7 @@
 #include "GameFlow.h"
 #include "GameState.h"
 #include "GameWindow.h"
+#include "GenerationProgress.h"
 #include "HallOfFame.h"
 #include "QtHelpSystem.h"
 #include "QtPrinter.h"
@@ -141,6 +142,11 @@ int main(int argc, char** argv) {
     const QStringList shipped = rg::ShippedDataDirectories();
     services.puzzlePath = [shipped](const std::string& name) {
         return rg::ResolvePuzzleFile(name, shipped);
+    };
+    for (const QString& folder : shipped)
+        services.shippedFolders.emplace_back(folder.toStdString());
+    services.makePuzzles = [&window](int difficulty, std::uint64_t seed) {
+        return rg::GenerateWithProgress(&window, static_cast<rg::Difficulty>(difficulty), seed);
     };
     rg::GameFlow flow(board, state, window.Surface(), window.Dialogs(), window, random,
                       std::move(services));

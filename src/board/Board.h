@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Geometry.h"
+
 namespace rg {
 
 // Index order everywhere is (grid, column, row[, digit]). Grids are numbered
@@ -28,16 +30,6 @@ inline constexpr std::int16_t gridOriginY[10] = {0, 14, 146, 146, 278, 278, 278,
 inline constexpr int kCellWidth = 28;
 inline constexpr int kCellHeight = 22;
 
-// One shared box. The upper copy is a bottom box of the lower-numbered grid,
-// the lower copy a top box of the higher-numbered grid. Upper cell (c, r)
-// corresponds to lower cell (c + columnShift, r - 6).
-struct SharedBox {
-    int upperGrid;
-    int upperFirstColumn; // 1 = bottom-left box, 7 = bottom-right box
-    int lowerGrid;
-    int columnShift; // +6 for a bottom-left upper box, -6 for a bottom-right one
-};
-
 // The twelve shared boxes in the order in which every procedure walks them.
 inline constexpr std::array<SharedBox, 12> sharedBoxes{{
     {1, 1, 2, +6},
@@ -53,6 +45,19 @@ inline constexpr std::array<SharedBox, 12> sharedBoxes{{
     {7, 7, 9, -6},
     {8, 1, 9, +6},
 }};
+
+// The documented constants agree with the placements of the diamond's grids
+// (Geometry.h): the board's pixel origin is (12, 14), a cell 28 x 22 pixels.
+static_assert(DeriveSharedBoxes<12>(kDiamondGrids) == sharedBoxes);
+static_assert(DistinctCellCount(kDiamondGrids) == kCellsDistinct);
+static_assert(81 * static_cast<int>(kDiamondGrids.size()) == kCellsStored);
+static_assert([] {
+    for (int g = 1; g <= kGrids; ++g)
+        if (gridOriginX[g] != 12 + kCellWidth * kDiamondGrids[g - 1].column ||
+            gridOriginY[g] != 14 + kCellHeight * kDiamondGrids[g - 1].row)
+            return false;
+    return true;
+}());
 
 struct CellRef {
     int grid = 0;

@@ -45,6 +45,11 @@ std::string Named(std::string_view character) {
 } // namespace
 
 std::optional<CellDigits> ParseCluesLine(std::string_view line, std::string& error) {
+    return ParseCluesLine(Diamond(), line, error);
+}
+
+std::optional<CellDigits> ParseCluesLine(const Shape& shape, std::string_view line,
+                                         std::string& error) {
     // The line as characters, so that its length and the place of a wrong
     // character are counted as the author typed them.
     std::vector<std::string_view> characters;
@@ -53,13 +58,13 @@ std::optional<CellDigits> ParseCluesLine(std::string_view line, std::string& err
         characters.push_back(line.substr(at, length));
         at += length;
     }
-    if (characters.size() != static_cast<std::size_t>(kCellsDistinct)) {
+    if (characters.size() != static_cast<std::size_t>(shape.cellTotal)) {
         error = "the line has " + std::to_string(characters.size()) + " characters, not " +
-                std::to_string(kCellsDistinct);
+                std::to_string(shape.cellTotal);
         return std::nullopt;
     }
     CellDigits clues{};
-    for (int cell = 0; cell < kCellsDistinct; ++cell) {
+    for (int cell = 0; cell < shape.cellTotal; ++cell) {
         const std::string_view character = characters[static_cast<std::size_t>(cell)];
         const char symbol = character.front();
         if (character == ".") continue;

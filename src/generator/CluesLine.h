@@ -17,5 +17,9 @@ std::string CluesLine(const CellDigits& clues);
 // Reads such a line back. Anything else (another length, another
 // character) gives nothing and a one-line reason in error.
 std::optional<CellDigits> ParseCluesLine(std::string_view line, std::string& error);
+// The same for any shape: one character per distinct cell in the shape's
+// order (for a classic 9x9: 81, row by row).
+std::optional<CellDigits> ParseCluesLine(const Shape& shape, std::string_view line,
+                                         std::string& error);
 
 } // namespace rg

@@ -8,19 +8,19 @@ namespace rg {
 namespace {
 
 struct State {
-    std::array<std::uint16_t, kCellsDistinct> candidates;
-    std::array<std::uint8_t, kCellsDistinct> value; // 0 = undecided
+    std::array<std::uint16_t, kMaxShapeCells> candidates;
+    std::array<std::uint8_t, kMaxShapeCells> value; // 0 = undecided
     int decided;
 };
 
 class Search {
   public:
-    Search(int limit, std::int64_t budget, RandomSource* random)
-        : limit_(limit), budget_(budget), random_(random) {
-        queue_.reserve(kCellsDistinct);
-        singlesDirty_.reserve(kUnits);
-        advancedDirty_.reserve(kUnits);
-        advancedScan_.reserve(kUnits);
+    Search(const Shape& shape, int limit, std::int64_t budget, RandomSource* random)
+        : shape_(shape), limit_(limit), budget_(budget), random_(random) {
+        queue_.reserve(kMaxShapeCells);
+        singlesDirty_.reserve(kMaxShapeUnits);
+        advancedDirty_.reserve(kMaxShapeUnits);
+        advancedScan_.reserve(kMaxShapeUnits);
     }
 
     CountResult Run(const CellDigits& givens) {
@@ -34,7 +34,7 @@ class Search {
         root.decided = 0;
         ClearPending();
         bool ok = true;
-        for (int cell = 0; cell < kCellsDistinct && ok; ++cell)
+        for (int cell = 0; cell < shape_.cellTotal && ok; ++cell)
             if (givens[cell] >= 1 && givens[cell] <= 9) ok = Decide(root, cell, givens[cell]);
         if (ok) Descend(0);
         return result_;
@@ -75,16 +75,16 @@ class Search {
                 const int u = singlesDirty_.back();
                 singlesDirty_.pop_back();
                 singlesMark_[u] = false;
-                if (!HiddenSingles(s, Diamond().units[u])) return false;
+                if (!HiddenSingles(s, shape_.units[u])) return false;
                 continue;
             }
-            if (s.decided == kCellsDistinct || advancedDirty_.empty()) return true;
+            if (s.decided == shape_.cellTotal || advancedDirty_.empty()) return true;
             if (!AdvancedStage(s)) return false;
         }
     }
 
     bool EliminateDecided(State& s) {
-        const DiamondTables& t = Diamond();
+        const Shape& t = shape_;
         while (!queue_.empty()) {
             const int cell = queue_.back();
             queue_.pop_back();
@@ -117,7 +117,7 @@ class Search {
     }
 
     bool AdvancedStage(State& s) {
-        const DiamondTables& t = Diamond();
+        const Shape& t = shape_;
         std::swap(advancedDirty_, advancedScan_);
         ++round_;
         for (std::int16_t u : advancedScan_) advancedMark_[u] = false;
@@ -208,7 +208,7 @@ class Search {
     }
 
     void MarkUnits(int cell) {
-        const DiamondTables& t = Diamond();
+        const Shape& t = shape_;
         touched_[cell] = result_.nodes;
         for (int k = 0, n = t.unitCount[cell]; k < n; ++k) {
             const std::int16_t u = t.unitsOf[cell][k];
@@ -238,7 +238,7 @@ class Search {
     // was made instead of after branching elsewhere on the board.
     int ChooseCell(const State& s) {
         int best = -1, bestCount = 10, ties = 0;
-        for (int cell = 0; cell < kCellsDistinct; ++cell) {
+        for (int cell = 0; cell < shape_.cellTotal; ++cell) {
             if (s.value[cell] != 0) continue;
             const int count = DigitCount(s.candidates[cell]);
             if (count < bestCount ||
@@ -265,9 +265,9 @@ class Search {
             ClearPending();
             return;
         }
-        if (s.decided == kCellsDistinct) {
+        if (s.decided == shape_.cellTotal) {
             if (result_.count++ == 0)
-                for (int cell = 0; cell < kCellsDistinct; ++cell)
+                for (int cell = 0; cell < shape_.cellTotal; ++cell)
                     result_.solution[cell] = s.value[cell];
             return;
         }
@@ -287,6 +287,7 @@ class Search {
         }
     }
 
+    const Shape& shape_;
     int limit_;
     std::int64_t budget_;
     RandomSource* random_;
@@ -295,30 +296,32 @@ class Search {
     // Units whose candidates changed: still to check for hidden singles, and
     // since the last look for locked candidates and pairs.
     std::vector<std::int16_t> singlesDirty_, advancedDirty_, advancedScan_;
-    std::array<bool, kUnits> singlesMark_{}, advancedMark_{};
-    std::array<int, kSegments> segmentRound_{}; // the advanced stage that last looked at it
+    std::array<bool, kMaxShapeUnits> singlesMark_{}, advancedMark_{};
+    std::array<int, kMaxShapeSegments> segmentRound_{}; // the advanced stage that last looked at it
     int round_ = 0;
-    std::array<std::int64_t, kCellsDistinct> touched_{}; // node that last changed the cell
+    std::array<std::int64_t, kMaxShapeCells> touched_{}; // node that last changed the cell
     CountResult result_;
 };
 
 } // namespace
 
-CountResult CountSolutions(const CellDigits& givens, int limit, std::int64_t nodeBudget) {
+CountResult CountSolutions(const Shape& shape, const CellDigits& givens, int limit,
+                           std::int64_t nodeBudget) {
     if (limit < 1) return {};
-    return Search(limit, nodeBudget, nullptr).Run(givens);
+    return Search(shape, limit, nodeBudget, nullptr).Run(givens);
 }
 
-SolutionCount ClassifySolutions(const CellDigits& givens, std::int64_t nodeBudget) {
-    const CountResult result = CountSolutions(givens, 2, nodeBudget);
+SolutionCount ClassifySolutions(const Shape& shape, const CellDigits& givens,
+                                std::int64_t nodeBudget) {
+    const CountResult result = CountSolutions(shape, givens, 2, nodeBudget);
     if (result.budgetExhausted) return SolutionCount::BudgetExhausted;
     if (result.count == 0) return SolutionCount::None;
     return result.count == 1 ? SolutionCount::Unique : SolutionCount::Multiple;
 }
 
-std::optional<CellDigits> RandomSolution(RandomSource& random, const CellDigits& givens,
-                                         std::int64_t nodeBudget) {
-    const CountResult result = Search(1, nodeBudget, &random).Run(givens);
+std::optional<CellDigits> RandomSolution(const Shape& shape, RandomSource& random,
+                                         const CellDigits& givens, std::int64_t nodeBudget) {
+    const CountResult result = Search(shape, 1, nodeBudget, &random).Run(givens);
     if (result.count == 0) return std::nullopt;
     return result.solution;
 }

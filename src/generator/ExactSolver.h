@@ -1,4 +1,5 @@
-// The exact solver of the diamond: counts solutions up to a limit and builds random full solutions.
+// The exact solver of any board shape (the diamond by default): counts solutions up to a limit and
+// builds random full solutions.
 #pragma once
 
 #include <cstdint>
@@ -28,19 +29,33 @@ struct CountResult {
 // and naked and hidden pairs; then the search branches on an undecided cell
 // with the fewest candidates, among those the one changed last. Givens that
 // break the rule have no solution.
-CountResult CountSolutions(const CellDigits& givens, int limit = 2,
+// Cells beyond the shape's count are left 0 in the solution.
+CountResult CountSolutions(const Shape& shape, const CellDigits& givens, int limit = 2,
                            std::int64_t nodeBudget = kDefaultNodeBudget);
+inline CountResult CountSolutions(const CellDigits& givens, int limit = 2,
+                                  std::int64_t nodeBudget = kDefaultNodeBudget) {
+    return CountSolutions(Diamond(), givens, limit, nodeBudget);
+}
 
 // What a count to the limit 2 means for a puzzle.
 enum class SolutionCount { None, Unique, Multiple, BudgetExhausted };
-SolutionCount ClassifySolutions(const CellDigits& givens,
+SolutionCount ClassifySolutions(const Shape& shape, const CellDigits& givens,
                                 std::int64_t nodeBudget = kDefaultNodeBudget);
+inline SolutionCount ClassifySolutions(const CellDigits& givens,
+                                       std::int64_t nodeBudget = kDefaultNodeBudget) {
+    return ClassifySolutions(Diamond(), givens, nodeBudget);
+}
 
 // A random completion of the givens (all empty: a random solved diamond):
 // the same search with the choice among equally constrained cells and the
 // order of the digits drawn from random. Nothing when the givens have no
 // solution or the budget runs out.
-std::optional<CellDigits> RandomSolution(RandomSource& random, const CellDigits& givens = {},
+std::optional<CellDigits> RandomSolution(const Shape& shape, RandomSource& random,
+                                         const CellDigits& givens = {},
                                          std::int64_t nodeBudget = kDefaultNodeBudget);
+inline std::optional<CellDigits> RandomSolution(RandomSource& random, const CellDigits& givens = {},
+                                                std::int64_t nodeBudget = kDefaultNodeBudget) {
+    return RandomSolution(Diamond(), random, givens, nodeBudget);
+}
 
 } // namespace rg

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "Board.h"
 #include "ExactSolver.h"
@@ -21,9 +25,13 @@ inline constexpr int kDifficulties = 4;
 const char* DifficultyName(Difficulty difficulty);
 std::optional<Difficulty> ParseDifficulty(std::string_view name);
 
-// What a puzzle of a difficulty must show. The windows do not overlap and
-// rise from Leicht to Extrem: fewer clues, more passes of the game's solver,
-// a higher rating.
+// What a puzzle of a difficulty must show: the ladder. Leicht needs nothing
+// but hidden singles in boxes; Mittel hidden singles in rows and columns too,
+// and more passes of the game's solver; Schwer any singles, with as few clues
+// as the generator reaches; Extrem at least one step of a fish, wing,
+// colouring or chain, never a guess. The windows do not overlap and rise
+// from Leicht to Extrem: fewer clues, more passes of the game's solver, a
+// harder technique or, with the same one, a higher score.
 struct DifficultyTarget {
     int minClues, maxClues;
     // Leicht to Schwer: the game's solver fills the board within its passes
@@ -32,8 +40,8 @@ struct DifficultyTarget {
     // does so after any shuffle. Extrem: the game's solver stops unsolved.
     bool solvedBySolver;
     int minPasses, maxPasses;
-    int minScore, maxScore; // rating score
-    Technique minHardest;   // hardest technique needed at least this, and never guessing
+    int minScore, maxScore;           // rating score
+    Technique minHardest, maxHardest; // hardest technique needed; never guessing
 };
 const DifficultyTarget& TargetFor(Difficulty difficulty);
 
@@ -58,16 +66,61 @@ PuzzleProperties InspectPuzzle(const Board& board);
 // and the target's windows, the game's solver included.
 bool MeetsTarget(const PuzzleProperties& properties, Difficulty difficulty);
 
+// Attempts per puzzle before the generator gives up; each draws a new
+// solution. Far more than any difficulty has needed.
+inline constexpr int kAttemptsPerPuzzle = 200;
+
 // One puzzle of the difficulty: clues stored as clues and as values, both
 // copies of every shared cell, no candidate marks. A random full solution is
 // thinned by removing clues in pairs of mirror images under the half turn,
 // keeping exactly one solution and the difficulty's reasoning; the result
 // passes MeetsTarget (checked with the game's own solver). The same random
 // state gives the same puzzle. Nothing when no attempt within a fixed number
-// succeeds.
-std::optional<Board> GeneratePuzzle(Difficulty difficulty, RandomSource& random);
+// succeeds, or when cancel (if given) is set meanwhile; it is looked at
+// between removals, so a cancel takes effect within a fraction of a second.
+std::optional<Board> GeneratePuzzle(Difficulty difficulty, RandomSource& random,
+                                    const std::atomic<bool>* cancel = nullptr);
 
-// The four puzzles of a puzzle file, different from each other.
+// One attempt at a puzzle: a random full solution from
+// RandomSource(attemptSeed), thinned for the difficulty as GeneratePuzzle
+// does; nothing when the result misses the target, or when stop() (asked
+// between removals) says so.
+std::optional<Board> AttemptPuzzle(Difficulty difficulty, std::uint64_t attemptSeed,
+                                   const std::function<bool()>& stop = {});
+
+// The seeds of a run: puzzle `index` of a run from `seed` has the seed
+// PuzzleSeed(seed, index), and its attempt k the seed AttemptSeed(that, k).
+// The puzzle is its first attempt that succeeds. So a run gives the same
+// puzzles in the same order however many threads share the attempts.
+std::uint64_t PuzzleSeed(std::uint64_t seed, int index);
+std::uint64_t AttemptSeed(std::uint64_t puzzleSeed, int attempt);
+
+struct GenerateOptions {
+    int jobs = 1; // worker threads (at least one)
+    const std::atomic<bool>* cancel = nullptr;
+    // Called after each finished puzzle with the number done so far, from
+    // the thread that finished it, one call at a time.
+    std::function<void(int done, int total)> progress;
+};
+
+enum class GenerateStatus { Done, Failed, Cancelled };
+struct GenerateResult {
+    GenerateStatus status = GenerateStatus::Failed;
+    std::vector<Board> puzzles; // all `count` of them when Done, in order, no two alike
+};
+
+// `count` puzzles of the difficulty from `seed` (PuzzleSeed per puzzle,
+// AttemptSeed per attempt). The worker threads take attempts, spread over
+// the puzzles still open, and give up an attempt as soon as an earlier one
+// of its puzzle has succeeded, so that the last puzzles do not leave a
+// thread idle. A puzzle equal to an earlier one of the run is made again
+// from the next unused index, so the puzzles differ and the result depends
+// on the seed and the count alone.
+GenerateResult GeneratePuzzles(Difficulty difficulty, std::uint64_t seed, int count,
+                               const GenerateOptions& options = {});
+
+// The four puzzles of a puzzle file, different from each other, from a seed
+// drawn from random.
 std::optional<std::array<Board, 4>> GeneratePuzzleSet(Difficulty difficulty, RandomSource& random);
 
 } // namespace rg

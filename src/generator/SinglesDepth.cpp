@@ -6,7 +6,7 @@
 
 namespace rg {
 
-std::optional<int> SinglesDepth(const CellDigits& givens) {
+std::optional<int> SinglesDepth(const CellDigits& givens, Singles kinds) {
     if (!DigitsConsistent(givens)) return std::nullopt;
     CellDigits value = givens;
     std::array<std::uint16_t, kUnits> used{};
@@ -27,9 +27,11 @@ std::optional<int> SinglesDepth(const CellDigits& givens) {
             std::uint16_t taken = 0;
             for (std::int16_t u : UnitsOf(cell)) taken |= used[u];
             fits[cell] = static_cast<std::uint16_t>(~taken & 0x3FE);
-            if (SingleDigit(fits[cell])) found.emplace_back(cell, std::countr_zero(fits[cell]));
+            if (kinds == Singles::All && SingleDigit(fits[cell]))
+                found.emplace_back(cell, std::countr_zero(fits[cell]));
         }
         for (const Unit& unit : Units()) {
+            if (kinds == Singles::BoxHidden && unit.kind != UnitKind::Box) continue;
             std::uint16_t once = 0, twice = 0;
             for (std::int16_t cell : unit.cells) {
                 twice |= once & fits[cell];

@@ -14,6 +14,13 @@ namespace rg {
 // passes to fill the board, in whatever orientation a shuffle has turned the
 // board (a shuffle maps units to units, so the rounds stay the same).
 // Nothing when singles alone do not fill the board.
-std::optional<int> SinglesDepth(const CellDigits& givens);
+//
+// kinds narrows the singles a round may place: only hidden singles of boxes,
+// only hidden singles (of any unit), or all. The rater's hardest technique
+// is at most box-single, hidden-single or naked-single exactly when the
+// rounds of that kind fill the board (placing digits never takes a single
+// away, so the order of the steps does not matter).
+enum class Singles { BoxHidden, Hidden, All };
+std::optional<int> SinglesDepth(const CellDigits& givens, Singles kinds = Singles::All);
 
 } // namespace rg

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -108,6 +109,59 @@ TEST(Generator, APuzzleSetHoldsFourDifferentPuzzles) {
         EXPECT_TRUE(MeetsTarget(InspectPuzzle((*set)[i]), Difficulty::Leicht)) << i;
         for (int j = 0; j < i; ++j) EXPECT_NE(CluesOf((*set)[i]), CluesOf((*set)[j])) << i << j;
     }
+}
+
+// A run's puzzles depend on the seed and their place alone: one thread or
+// three, the same puzzles in the same order, each the first of its attempts
+// that succeeds; progress counts each once.
+TEST(Generator, RunsGiveTheSamePuzzlesWithAnyNumberOfJobs) {
+    std::vector<std::pair<int, int>> reported;
+    GenerateOptions three;
+    three.jobs = 3;
+    three.progress = [&reported](int done, int total) { reported.emplace_back(done, total); };
+    const GenerateResult parallel = GeneratePuzzles(Difficulty::Leicht, 77, 5, three);
+    const GenerateResult single = GeneratePuzzles(Difficulty::Leicht, 77, 5);
+    ASSERT_EQ(parallel.status, GenerateStatus::Done);
+    ASSERT_EQ(single.status, GenerateStatus::Done);
+    ASSERT_EQ(parallel.puzzles.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(fixtures::Digest(parallel.puzzles[i]), fixtures::Digest(single.puzzles[i])) << i;
+        std::optional<Board> alone;
+        for (int k = 0; !alone && k < kAttemptsPerPuzzle; ++k)
+            alone = AttemptPuzzle(Difficulty::Leicht, AttemptSeed(PuzzleSeed(77, i), k));
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(fixtures::Digest(*alone), fixtures::Digest(single.puzzles[i])) << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(CluesOf(single.puzzles[i]), CluesOf(single.puzzles[j]));
+    }
+    ASSERT_EQ(reported.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(reported[i], std::make_pair(i + 1, 5));
+    EXPECT_NE(PuzzleSeed(77, 0), PuzzleSeed(77, 1));
+    EXPECT_NE(PuzzleSeed(77, 0), PuzzleSeed(78, 0));
+    EXPECT_NE(AttemptSeed(PuzzleSeed(77, 0), 0), AttemptSeed(PuzzleSeed(77, 0), 1));
+    // An attempt told to stop gives nothing.
+    EXPECT_FALSE(AttemptPuzzle(Difficulty::Leicht, 5, [] { return true; }));
+    EXPECT_EQ(GeneratePuzzles(Difficulty::Leicht, 77, 0).status, GenerateStatus::Done);
+}
+
+// A cancel flag set while the run goes (here by the first report) stops it:
+// no puzzles, status Cancelled; set before the start, nothing is made.
+TEST(Generator, ACancelledRunGivesNoPuzzles) {
+    std::atomic<bool> cancel{false};
+    GenerateOptions options;
+    options.cancel = &cancel;
+    int reports = 0;
+    options.progress = [&](int, int) {
+        ++reports;
+        cancel = true;
+    };
+    const GenerateResult stopped = GeneratePuzzles(Difficulty::Extrem, 5, 4, options);
+    EXPECT_EQ(stopped.status, GenerateStatus::Cancelled);
+    EXPECT_TRUE(stopped.puzzles.empty());
+    EXPECT_EQ(reports, 1);
+
+    RandomSource random(1);
+    EXPECT_FALSE(GeneratePuzzle(Difficulty::Leicht, random, &cancel));
 }
 
 // Each requirement on its own turns a puzzle that meets its target into one

@@ -10,9 +10,11 @@
 #include "BoardFile.h"
 #include "BoardFixtures.h"
 #include "DiamondCells.h"
+#include "ExactSolver.h"
 #include "Generator.h"
 #include "Shuffle.h"
 #include "Solver.h"
+#include "Status.h"
 
 namespace rg {
 namespace {
@@ -142,6 +144,72 @@ TEST(ShippedPuzzles, DifficultyRisesFromFileToFile) {
     EXPECT_GE(minMax(static_cast<int>(Difficulty::Schwer), passes).first, 8);
     EXPECT_GT(minMax(static_cast<int>(Difficulty::Extrem), hardest).first,
               static_cast<int>(Technique::NakedSingle));
+}
+
+// The ladder the labels promise, checked with the rater and the exact
+// solver: Leicht by hidden singles in boxes alone (290 clues or more),
+// Mittel by hidden singles with more passes of the game's solver, Schwer by
+// singles with the game's own solve command ending "Brett gelöst!!! " and the
+// fewest clues of the four, Extrem only with a fish, wing, colouring or
+// chain and never a guess; every puzzle unique and symmetric, and the ratings
+// (hardest technique, then score) rising strictly from level to level.
+TEST(ShippedPuzzles, MeetTheLadder) {
+    const auto all = [](int d) -> const std::vector<Shipped>& { return AllShipped()[d]; };
+    const auto maxOf = [&all](int d, auto get) {
+        int most = get(all(d)[0].properties);
+        for (const Shipped& s : all(d)) most = std::max(most, get(s.properties));
+        return most;
+    };
+    const auto passes = [](const PuzzleProperties& p) { return p.solverPasses; };
+    const auto clues = [](const PuzzleProperties& p) { return p.clues; };
+    for (int d = 0; d < kDifficulties; ++d)
+        for (int slot = 0; slot < 4; ++slot) {
+            SCOPED_TRACE(std::string(puzzleFileName[d]) + " slot " + std::to_string(slot));
+            const Shipped& s = all(d)[slot];
+            const PuzzleProperties& p = s.properties;
+            const CountResult count = CountSolutions(CluesOf(s.board), 2);
+            EXPECT_EQ(count.count, 1);
+            EXPECT_FALSE(count.budgetExhausted);
+            EXPECT_TRUE(p.symmetric);
+            EXPECT_TRUE(p.rating.complete);
+            const Technique hardest = p.rating.hardest;
+            switch (static_cast<Difficulty>(d)) {
+            case Difficulty::Leicht:
+                EXPECT_EQ(hardest, Technique::BoxSingle);
+                EXPECT_GE(p.clues, 290);
+                break;
+            case Difficulty::Mittel:
+                EXPECT_EQ(hardest, Technique::HiddenSingle);
+                EXPECT_GT(p.solverPasses, maxOf(0, passes));
+                break;
+            case Difficulty::Schwer: {
+                EXPECT_GE(hardest, Technique::HiddenSingle);
+                EXPECT_LE(hardest, Technique::NakedSingle);
+                Board board = s.board;
+                GameState state;
+                SolveBoard(board, state);
+                EXPECT_EQ(state.statusText, statusSolvedText);
+                EXPECT_LT(p.clues, TargetFor(Difficulty::Mittel).minClues);
+                break;
+            }
+            case Difficulty::Extrem:
+                EXPECT_GE(hardest, Technique::XWing);
+                EXPECT_LT(hardest, Technique::Guessing);
+                EXPECT_EQ(p.rating.uses[static_cast<int>(Technique::Guessing)], 0);
+                break;
+            }
+        }
+    EXPECT_LT(maxOf(static_cast<int>(Difficulty::Schwer), clues),
+              std::min({all(0)[0].properties.clues, all(1)[0].properties.clues}));
+    for (int d = 0; d + 1 < kDifficulties; ++d)
+        for (const Shipped& easier : all(d))
+            for (const Shipped& harder : all(d + 1)) {
+                const Rating& a = easier.properties.rating;
+                const Rating& b = harder.properties.rating;
+                EXPECT_TRUE(a.hardest < b.hardest || (a.hardest == b.hardest && a.score < b.score))
+                    << puzzleFileName[d] << " " << TechniqueName(a.hardest) << " " << a.score
+                    << " vs " << TechniqueName(b.hardest) << " " << b.score;
+            }
 }
 
 TEST(ShippedPuzzles, FourDifferentPuzzlesPerFile) {

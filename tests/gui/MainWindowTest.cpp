@@ -70,6 +70,8 @@ class MainWindowTest : public QObject {
                                    "25:N&eustart",
                                    "-",
                                    "12:Spieldruck",
+                                   "13:Neue &Rätsel erzeugen",
+                                   "14:&Mitgelieferte Rätsel verwenden",
                                    "-",
                                    "99:&Beenden",
                                    "&Optionen",

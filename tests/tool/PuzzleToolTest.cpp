@@ -1,8 +1,14 @@
 // The puzzle tool's check, generate, export and import commands run as a process.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "BoardFile.h"
 #include "BoardFixtures.h"
@@ -65,9 +71,10 @@ TEST_F(PuzzleToolTest, CheckReportsRuleCluesSolutionsAndRating) {
         int slot;
         std::string out;
     };
-    for (const Case& k : {Case{0, "rule: ok\nclues: 621\nsolutions: 1\nrating: none 0\n"},
-                          Case{1, "rule: ok\nclues: 0\nsolutions: many\nrating: guessing 300\n"},
-                          Case{2, "rule: conflict\nclues: 2\nsolutions: 0\nrating: none 0\n"}}) {
+    for (const Case& k :
+         {Case{0, "rule: ok\nclues: 621\nsolutions: 1\nrating: none 0\nsteps:\n"},
+          Case{1, "rule: ok\nclues: 0\nsolutions: many\nrating: guessing 300\nsteps: guessing=1\n"},
+          Case{2, "rule: conflict\nclues: 2\nsolutions: 0\nrating: none 0\nsteps:\n"}}) {
         const ToolRun run = Tool("check '" + Path("b.rgt") + "' " + std::to_string(k.slot));
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, k.out) << k.slot;
@@ -96,10 +103,11 @@ TEST_F(PuzzleToolTest, GenerateWritesFourPuzzlesReproduciblyFromTheSeed) {
                              0),
                   0u)
             << line;
-        EXPECT_NE(line.find(" (solved), rating hidden-single "), std::string::npos) << line;
+        EXPECT_NE(line.find(" (solved), rating box-single "), std::string::npos) << line;
         const ToolRun check = Tool("check '" + Path("l.rgt") + "' " + std::to_string(slot));
         const std::vector<std::string> report = Lines(check.out);
-        ASSERT_EQ(report.size(), 4u);
+        ASSERT_EQ(report.size(), 5u);
+        EXPECT_EQ(report[4].rfind("steps: box-single=", 0), 0u) << report[4];
         EXPECT_EQ(report[2], "solutions: 1");
         EXPECT_EQ(line.substr(line.find("rating ") + 7), report[3].substr(8));
     }
@@ -121,6 +129,87 @@ TEST_F(PuzzleToolTest, GenerateWritesFourPuzzlesReproduciblyFromTheSeed) {
         Tool("generate --difficulty leicht --seed " + seed + " -o '" + Path("e.rgt") + "'").status,
         0);
     EXPECT_TRUE(ReadAll(Path("e.rgt")) == ReadAll(Path("d.rgt")));
+}
+
+// --count, --jobs and --lines: the puzzles depend on the seed and their
+// place in the run alone, whatever the number of threads; files take four
+// each, the second named with "-2" before the extension.
+TEST_F(PuzzleToolTest, GenerateMakesAnyCountWithAnyJobsTheSameWay) {
+    const ToolRun one = Tool("generate --difficulty leicht --seed 11 --count 8 --lines --jobs 1");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err, "seed: 11\n");
+    const std::vector<std::string> lines = Lines(one.out);
+    ASSERT_EQ(lines.size(), 8u);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.size(), 621u);
+        EXPECT_EQ(line.find_first_not_of(".123456789"), std::string::npos);
+    }
+    const ToolRun three = Tool("generate --lines --jobs 3 --difficulty leicht --seed 11 --count 8");
+    EXPECT_EQ(three.out, one.out);
+    const ToolRun five = Tool("generate --difficulty leicht --seed 11 --count 5 --lines");
+    EXPECT_EQ(Lines(five.out), std::vector<std::string>(lines.begin(), lines.begin() + 5));
+
+    const ToolRun files = Tool("generate --difficulty leicht --seed 11 --count 8 --jobs 2 -o '" +
+                               Path("p.rgt") + "'");
+    ASSERT_EQ(files.status, 0) << files.err;
+    const std::vector<std::string> report = Lines(files.out);
+    ASSERT_EQ(report.size(), 9u);
+    EXPECT_EQ(report[0], "seed: 11");
+    EXPECT_EQ(report[1].rfind("slot 0: clues ", 0), 0u) << report[1];
+    EXPECT_EQ(report[5].rfind(Path("p-2.rgt") + " slot 0: clues ", 0), 0u) << report[5];
+    for (int i = 0; i < 8; ++i) {
+        const std::string file = Path(i < 4 ? "p.rgt" : "p-2.rgt");
+        const ToolRun exported = Tool("export '" + file + "' " + std::to_string(i % 4));
+        EXPECT_EQ(exported.out, lines[i] + "\n") << i;
+    }
+    // The first file is what a run of four from the same seed writes.
+    ASSERT_EQ(Tool("generate --difficulty leicht --seed 11 -o '" + Path("q.rgt") + "'").status, 0);
+    EXPECT_TRUE(ReadAll(Path("q.rgt")) == ReadAll(Path("p.rgt")));
+}
+
+// A terminal on standard error sees the puzzles counted; a file or a pipe
+// sees nothing (the other tests read an empty standard error).
+TEST_F(PuzzleToolTest, GenerateCountsThePuzzlesOnATerminal) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string terminal = ::ptsname(master);
+    // Held open, so the terminal's output stays readable after the tool ends.
+    const int held = ::open(terminal.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0);
+    const std::string command = std::string("'") + RG_TOOL_PATH +
+                                "' generate --difficulty leicht --seed 3 --jobs 2 -o '" +
+                                Path("t.rgt") + "' >/dev/null 2>'" + terminal + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    std::string shown;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, got);
+    ::close(held);
+    ::close(master);
+    EXPECT_NE(shown.find("leicht: 1 of 4 puzzles"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\rleicht: 4 of 4 puzzles"), std::string::npos) << shown;
+}
+
+// A classic 9x9 rated by the same rater: an XY-wing is its hardest step.
+TEST_F(PuzzleToolTest, RateClassicRatesANineByNine) {
+    const std::string puzzle =
+        "9..12.....1..6...4...7...8.6.52....3.7.....4.......82.....1........47.9.2.46...3.";
+    const ToolRun run = Tool("rate-classic " + puzzle);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("rating: xy-wing ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("steps: box-single=", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(" xy-wing=1"), std::string::npos) << lines[1];
+    std::string zeros = puzzle;
+    std::replace(zeros.begin(), zeros.end(), '.', '0');
+    EXPECT_EQ(Tool("rate-classic " + zeros).out, run.out);
+    // An empty grid has many solutions: nothing to guess towards.
+    EXPECT_EQ(Tool("rate-classic " + std::string(81, '.')).out,
+              "rating: guessing 300\nsteps: guessing=1\n");
 }
 
 TEST_F(PuzzleToolTest, ExportWritesTheCluesInTheDocumentedOrder) {
@@ -170,7 +259,7 @@ TEST_F(PuzzleToolTest, ShippedFilesAreWhatTheRecordedCommandsMake) {
         int seed;
     };
     for (const Case& k :
-         {Case{"leicht", 1}, Case{"mittel", 2}, Case{"schwer", 3}, Case{"extrem", 4}}) {
+         {Case{"leicht", 5}, Case{"mittel", 2}, Case{"schwer", 3}, Case{"extrem", 4}}) {
         const std::string name = std::string(k.difficulty) + ".rgt";
         const ToolRun run = Tool(std::string("generate --difficulty ") + k.difficulty + " --seed " +
                                  std::to_string(k.seed) + " -o '" + Path(name) + "'");
@@ -206,6 +295,16 @@ TEST_F(PuzzleToolTest, UsageAndFileErrorsGiveTheirStatusAndOneLine) {
         {"generate --difficulty leicht --seed x -o '" + Path("g.rgt") + "'", 1},
         {"generate --difficulty leicht -o '" + Path("g.rgt") + "' 0", 1},
         {"generate --difficulty leicht --no-symmetry -o '" + Path("g.rgt") + "'", 1},
+        {"generate --difficulty leicht --lines -o '" + Path("g.rgt") + "'", 1},
+        {"generate --difficulty leicht --count 3 -o '" + Path("g.rgt") + "'", 1},
+        {"generate --difficulty leicht --count 0 --lines", 1},
+        {"generate --difficulty leicht --count x --lines", 1},
+        {"generate --difficulty leicht --jobs 0 --lines", 1},
+        {"generate --difficulty leicht --jobs --lines", 1},
+        {"rate-classic", 1},
+        {"rate-classic " + std::string(80, '.'), 1},
+        {"rate-classic " + std::string(80, '.') + "x", 1},
+        {"rate-classic " + std::string(81, '.') + " " + std::string(81, '.'), 1},
         {"generate --difficulty leicht --seed 1 -o '" + Path("no/such/dir/g.rgt") + "'", 2},
         {"generate --difficulty leicht --seed 1 -o '" + Path("folder.rgt") + "'", 2},
         {"export '" + Path("ok.rgt") + "'", 1},

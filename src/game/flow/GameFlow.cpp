@@ -86,6 +86,12 @@ void GameFlow::Dispatch(int id) {
     case 12:
         StartNewGame(false);
         break;
+    case 13:
+        GenerateNewPuzzles();
+        break;
+    case 14:
+        UseShippedPuzzles();
+        break;
     case 20:
         state_.boardFileName = savedBoardFileName;
         ShowLoadBoardDialog();

@@ -2,15 +2,19 @@
 // the clock.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Board.h"
 #include "Clock.h"
 #include "Dialogs.h"
 #include "GameState.h"
+#include "Generator.h"
 #include "Host.h"
 #include "Panels.h"
 #include "RandomSource.h"
@@ -26,6 +30,11 @@ inline constexpr const char* kHelpPadMarks = "Bitte Kandidaten notieren!";
 inline constexpr const char* kHelpAfterInput = "Bitte ein Feld anklicken! ";
 inline constexpr const char* kQuitQuestion = "Spiel beenden?";
 inline constexpr const char* kUnsolvedAlert = "Das Brett läßt sich nicht eindeutig lösen?";
+inline constexpr const char* kUseShippedQuestion =
+    "Eigene Rätsel löschen und wieder die mitgelieferten spielen?";
+inline constexpr const char* kNoOwnPuzzles =
+    "Es werden bereits die mitgelieferten Rätsel gespielt.";
+inline constexpr const char* kNoPuzzlesMade = "Es ließen sich keine neuen Rätsel erzeugen.";
 
 // Virtual key codes of the loops' key tables: letters are their upper-case
 // codes, Escape is 27.
@@ -47,6 +56,12 @@ struct FlowServices {
     std::function<void()> showAbout;         // menu 1
     std::function<void()> showHallOfFame;    // menu 50
     std::function<void()> beforeMenuCommand; // closes an open old-style help window
+    // "Neue Rätsel erzeugen": makes four puzzles of the difficulty (0..3) from
+    // the seed while the window shows their progress and lets the player
+    // cancel; the flow writes them as the difficulty's puzzle file.
+    std::function<GenerateResult(int difficulty, std::uint64_t seed)> makePuzzles;
+    // The folders that hold the shipped puzzle files.
+    std::vector<std::filesystem::path> shippedFolders;
 };
 
 class GameFlow {
@@ -105,6 +120,8 @@ class GameFlow {
     void ShowLoadBoardDialog();
     void ShowSaveBoardDialog();
     void UpdateClock();
+    void GenerateNewPuzzles();
+    void UseShippedPuzzles();
 
     // Loops.
     void EnterLoop(Mode mode);

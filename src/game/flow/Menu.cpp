@@ -7,7 +7,7 @@
 namespace rg {
 namespace {
 
-constexpr std::array<std::string_view, 43> kDefinition{
+constexpr std::array<std::string_view, 45> kDefinition{
     "&Rautengitter",
     "8:&Neues Spiel",
     "-",
@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, 43> kDefinition{
     "25:N&eustart",
     "-",
     "12:Spieldruck",
+    "13:Neue &Rätsel erzeugen",
+    "14:&Mitgelieferte Rätsel verwenden",
     "-",
     "99:&Beenden",
     "",

@@ -12,4 +12,16 @@ std::string LoadErrorText(const std::string& fileName, const FileResult& read) {
            FileFailureReason(read);
 }
 
+std::string PuzzleSaveErrorText(const std::string& fileName, const FileResult& saved) {
+    return "Die neuen Rätsel konnten nicht in \"" + fileName + "\" gespeichert werden.\n" +
+           FileFailureReason(saved) + "\n" +
+           (saved.oldFileKept ? "Die bisherige Datei ist unverändert."
+                              : "Die bisherige Datei ist womöglich beschädigt.");
+}
+
+std::string PuzzleRemoveErrorText(const std::string& fileName, std::error_code error) {
+    return "\"" + fileName + "\" konnte nicht gelöscht werden.\n" +
+           FileFailureReason(FileResult{false, error, "remove"});
+}
+
 } // namespace rg

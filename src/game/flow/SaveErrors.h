@@ -1,7 +1,9 @@
-// The messages shown when a board cannot be saved or loaded: the file and the reason, in German.
+// The messages shown when a board or a puzzle file cannot be saved, loaded or removed: the file and
+// the reason, in German.
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "AtomicFile.h"
 
@@ -13,5 +15,11 @@ std::string SaveErrorText(const std::string& fileName, const FileResult& saved);
 
 // "Das Brett konnte nicht aus "FILE" geladen werden." and the reason.
 std::string LoadErrorText(const std::string& fileName, const FileResult& read);
+
+// New puzzles that cannot be written as their puzzle file.
+std::string PuzzleSaveErrorText(const std::string& fileName, const FileResult& saved);
+
+// An own puzzle file that cannot be removed.
+std::string PuzzleRemoveErrorText(const std::string& fileName, std::error_code error);
 
 } // namespace rg

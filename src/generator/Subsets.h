@@ -1,0 +1,23 @@
+// Enumerating the n-element subsets of a short list, for subsets and fish.
+#pragma once
+
+namespace rg {
+
+// Calls visit(chosen) for every n-element subset of items (n <= 4), in
+// lexicographic order of positions.
+template <typename Visit> void ForEachSubset(const int* items, int count, int n, Visit visit) {
+    int chosen[4];
+    const auto recurse = [&](auto& self, int start, int depth) -> void {
+        if (depth == n) {
+            visit(chosen);
+            return;
+        }
+        for (int i = start; i <= count - (n - depth); ++i) {
+            chosen[depth] = items[i];
+            self(self, i + 1, depth + 1);
+        }
+    };
+    recurse(recurse, 0, 0);
+}
+
+} // namespace rg
