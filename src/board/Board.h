@@ -81,6 +81,9 @@ void ClearSharedCopies(Board& board);
 void ResetToClues(Board& board);
 // Empties every cell, clue and candidate flag (the caller redraws).
 void ClearBoard(Board& board);
+// Brings a board read from a file to the invariants: every clue cell shows
+// its clue, then every lower copy is made equal to its upper copy.
+void EnforceBoardInvariants(Board& board);
 
 // Counts over the distinct cells (each shared cell once, by its upper copy);
 // equal to the tally between ClearSharedCopies and SyncSharedBoxes whenever
