@@ -2,12 +2,11 @@
 // board with few clues and the marks shown, and the clicks of a pad entry.
 #pragma once
 
-#include <QGuiApplication>
 #include <QImage>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "BenchApplication.h"
 #include "BoardFixtures.h"
 #include "GameFlow.h"
 #include "Layout.h"
@@ -15,25 +14,6 @@
 #include "Palette.h"
 
 namespace rg::bench {
-
-// Fonts need a GUI application; the benchmark runs without a screen.
-inline void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rautengitter-bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
-
-class QuietDialogs : public rg::Dialogs {
-  public:
-    int MessageBox(rg::MessageIcon, const std::string&, int defaultButton,
-                   const std::string&) override {
-        return defaultButton;
-    }
-    std::optional<int> ChooseSlot(bool, int) override { return std::nullopt; }
-};
 
 // The window's part: every refresh ends the painter, as the window does
 // before it shows the picture.

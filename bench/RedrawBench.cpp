@@ -1,13 +1,18 @@
-// Redraw speed: all cells of the nine grids, the panels and the marks into the backing store,
-// against one pad entry that draws only the cells and panel texts it changed.
+// Redraw speed: all cells of the nine grids, the panels and the marks into the backing store, at
+// scale 1 and larger; the whole picture drawn anew when the window is resized; one pad entry that
+// draws only the cells and panel texts it changed.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QAction>
 #include <QImage>
 #include <chrono>
 
+#include "BenchApplication.h"
 #include "BoardDrawing.h"
 #include "BoardFixtures.h"
+#include "DeviceGrid.h"
+#include "GameFlow.h"
+#include "GameWindow.h"
 #include "InputGame.h"
 #include "Layout.h"
 #include "MainScreen.h"
@@ -44,10 +49,13 @@ rg::Board BoardWithMarks() {
 
 // What a whole-board redraw draws: all 729 stored cells (clues on grey, the
 // rest on white), the statistics with the status line, the clue count and
-// difficulty name, then the marks of the empty cells.
-void RedrawBoard(benchmark::State& state) {
+// difficulty name, then the marks of the empty cells; at a scale, into a
+// backing store that much larger.
+void RedrawBoard(benchmark::State& state, double scale) {
     EnsureGuiApplication();
-    QImage image(rg::kPictureWidth, rg::kPictureHeight, QImage::Format_RGB32);
+    const rg::DeviceGrid device(scale, 0, 0);
+    QImage image(device.Edge(rg::kPictureWidth), device.Edge(rg::kPictureHeight),
+                 QImage::Format_RGB32);
     image.fill(rg::PaletteColor(rg::kBackground));
     rg::Board board = BoardWithMarks();
     rg::GameState game;
@@ -55,6 +63,7 @@ void RedrawBoard(benchmark::State& state) {
     rg::DrawState shown;
     rg::PanelsShown& counts = shown.panels;
     rg::PainterSurface surface(image);
+    surface.SetScale(scale);
     rg::DrawMainScreen(surface, game, shown);
     surface.Flush();
     int marks = 0;
@@ -81,8 +90,9 @@ void RedrawBoard(benchmark::State& state) {
     }
     state.counters["marks"] = marks;
     state.counters["clues"] = counts.counts.clueCount;
+    state.counters["scale"] = scale;
 }
-BENCHMARK(RedrawBoard)->Name("RedrawBoard/full")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawBoard, full, 1.0)->Name("RedrawBoard/full")->Unit(benchmark::kMillisecond);
 
 // One pad entry in a game with the marks shown: the click on the cell that
 // opens the pad, the pointer onto the value's square, the click that stores
@@ -122,5 +132,44 @@ void PadEntry(benchmark::State& state) {
     state.counters["times_cheaper"] = redrawMs / entryMs;
 }
 BENCHMARK(PadEntry)->Name("Input/cell")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawBoard, scaled, 1.25)
+    ->Name("RedrawBoard/full/scale:1.25")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawBoard, scaled, 2.0)
+    ->Name("RedrawBoard/full/scale:2")
+    ->Unit(benchmark::kMillisecond);
+
+// A resize of the real window during a game: marks everywhere, the buttons
+// and the number pad open. Each iteration makes the client area one pixel
+// wider (from the default 1272 up, as when its edge is dragged; every
+// scale is new, so the fonts are made anew too), the window makes its
+// backing store anew and draws the whole picture from the state, and the
+// view paints it.
+void ResizeRedraw(benchmark::State& state) {
+    EnsureGuiApplication();
+    rg::Board board = BoardWithMarks();
+    rg::GameState game;
+    rg::RandomSource random(1);
+    rg::bench::QuietDialogs dialogs;
+    rg::GameWindow window(1.0);
+    rg::GameFlow flow(board, game, window.Surface(), dialogs, window, random);
+    window.Connect(flow);
+    flow.StartUp();
+    window.show();
+    QCoreApplication::processEvents();
+    window.MenuAction(10)->trigger();
+    flow.MousePressed(rg::MouseButton::Left, 348 + 28 * 4 + 14, 278 + 22 * 4 + 11);
+    const int menu = window.height() - window.View().height();
+    int step = 0;
+    for (auto _ : state) {
+        window.resize(1272 + step, 975 + menu);
+        step = (step + 1) % 32;
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.Picture().constBits());
+    }
+    state.counters["pad"] = flow.PadOpen() ? 1 : 0;
+    state.counters["scale"] = window.PictureScale();
+}
+BENCHMARK(ResizeRedraw)->Name("RedrawBoard/resize")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,27 +6,7 @@
 #include <span>
 
 #include "BoardFile.h"
-
-namespace {
-
-// Values 0..9, every clue cell holding its clue, both copies of a shared cell equal.
-bool KeepsInvariants(const rg::Board& board) {
-    for (int g = 1; g <= 9; ++g)
-        for (int c = 1; c <= 9; ++c)
-            for (int r = 1; r <= 9; ++r) {
-                const int value = board.cellValue[g][c][r], clue = board.clueValue[g][c][r];
-                if (value > 9 || clue > 9) return false;
-                if (clue != 0 && value != clue) return false;
-                const rg::CellRef other = rg::OtherCopy(g, c, r);
-                if (other.grid != 0 &&
-                    (board.cellValue[other.grid][other.column][other.row] != value ||
-                     board.clueValue[other.grid][other.column][other.row] != clue))
-                    return false;
-            }
-    return true;
-}
-
-} // namespace
+#include "BoardFixtures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -38,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // load that leaves parts untouched is still checked.
     for (int g = 1; g <= 9; ++g) board.cellValue[g][5][5] = static_cast<std::uint8_t>(g);
     rg::LoadBoardSlotFromBytes(board, file, slot);
-    if (!KeepsInvariants(board)) std::abort();
+    if (!rg::fixtures::KeepsInvariants(board)) std::abort();
     return 0;
 }

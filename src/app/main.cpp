@@ -149,9 +149,10 @@ int main(int argc, char** argv) {
     };
     rg::GameFlow flow(board, state, window.Surface(), window.Dialogs(), window, random,
                       std::move(services));
-    window.Connect(flow);
-
+    // Placed before the flow is connected: the picture is made at the
+    // window's scale and drawn once, by the start-up.
     window.PlaceOnScreen();
+    window.Connect(flow);
     flow.StartUp();
     if (parser.isSet(measureOption))
         QObject::connect(&window.View(), &rg::BoardView::FirstFramePainted, [&sinceStart] {

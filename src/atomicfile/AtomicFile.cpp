@@ -188,8 +188,8 @@ FileResult WriteInPlace(const fs::path& target, std::string_view bytes) {
 
 // Puts bytes in target's place. existing is the file's status when it
 // exists (it has just been read), else nullptr.
-FileResult ReplaceFile(const fs::path& target, std::string_view bytes,
-                       const struct stat* existing) {
+FileResult ReplaceFile(const fs::path& target, std::string_view bytes, const struct stat* existing,
+                       Durability durability) {
     if (existing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return Failed(LastError(), "write");
     fs::path temporary;
@@ -220,10 +220,11 @@ FileResult ReplaceFile(const fs::path& target, std::string_view bytes,
     }
     if (const std::error_code error = WriteAllAt(fd.Get(), bytes, 0))
         return abandon(error, "write");
-    if (::fsync(fd.Get()) != 0) return abandon(LastError(), "write");
+    const bool synced = durability == Durability::Synced;
+    if (synced && ::fsync(fd.Get()) != 0) return abandon(LastError(), "write");
     if (fd.Close() != 0) return abandon(LastError(), "write");
     if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(LastError(), "replace");
-    SyncFolder(target.parent_path());
+    if (synced) SyncFolder(target.parent_path());
     return {};
 }
 
@@ -257,7 +258,7 @@ fs::path ResolveLinkTarget(const fs::path& file) {
 }
 
 FileResult UpdateFile(const fs::path& file, std::size_t readLimit, const ComposeFile& compose,
-                      std::chrono::milliseconds lockWait) {
+                      std::chrono::milliseconds lockWait, Durability durability) {
     const fs::path target = ResolveLinkTarget(file);
     FileLock lock;
     if (FileResult locked = lock.Acquire(target, lockWait); !locked.ok) return locked;
@@ -272,7 +273,7 @@ FileResult UpdateFile(const fs::path& file, std::size_t readLimit, const Compose
     if (const std::error_code refused = compose(read.ok ? &current : nullptr, bytes))
         return Failed(refused, "read");
     RemoveLitter(target.parent_path());
-    return ReplaceFile(target, bytes, read.ok ? &existing : nullptr);
+    return ReplaceFile(target, bytes, read.ok ? &existing : nullptr, durability);
 }
 
 } // namespace rg

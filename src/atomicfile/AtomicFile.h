@@ -47,6 +47,17 @@ std::filesystem::path ResolveLinkTarget(const std::filesystem::path& file);
 // How long a save waits for another program's save of the same file.
 inline constexpr std::chrono::milliseconds kLockWaitLimit{5000};
 
+// How a save makes its new content last. Synced: the content and the rename
+// are on the disk before the save returns, so a power cut leaves the old or
+// the new file. Deferred: the same temporary file and rename without waiting
+// for the disk (which costs milliseconds per save): a crash of the program
+// still leaves the old or the new file, the system writes the file out within
+// seconds, and a power cut in those seconds may leave the old file or, on a
+// file system that does not order the rename after the data, a damaged one.
+// Deferred is for a file saved after every move whose reader recognises
+// damage. A write into the file itself (the fallback below) is always synced.
+enum class Durability { Synced, Deferred };
+
 // Makes the new content from the file as it is now (nullptr when there is
 // none). Returning an error refuses the save, as a failed read does.
 using ComposeFile = std::function<std::error_code(const FileContent* current, std::string& bytes)>;
@@ -59,8 +70,8 @@ using ComposeFile = std::function<std::error_code(const FileContent* current, st
 // releases the lock. A link is followed. The replacement:
 // - never touches a file the user may not write ("write", EACCES), nor one
 //   that exists but cannot be read ("read");
-// - writes a temporary file beside it, syncs it and renames it over the old
-//   one, with the old file's permission bits, owner and group;
+// - writes a temporary file beside it, syncs it (unless Deferred) and renames
+//   it over the old one, with the old file's permission bits, owner and group;
 // - writes into the file itself where that is the only way (the folder may
 //   not be written, or the owner or group could not be kept): the whole old
 //   content is read first and put back if the write fails;
@@ -70,7 +81,8 @@ using ComposeFile = std::function<std::error_code(const FileContent* current, st
 // (unless oldFileKept says otherwise).
 FileResult UpdateFile(const std::filesystem::path& file, std::size_t readLimit,
                       const ComposeFile& compose,
-                      std::chrono::milliseconds lockWait = kLockWaitLimit);
+                      std::chrono::milliseconds lockWait = kLockWaitLimit,
+                      Durability durability = Durability::Synced);
 
 // Errors of our own, beside the system's error numbers.
 enum class FileError {

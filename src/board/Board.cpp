@@ -100,6 +100,15 @@ void ClearBoard(Board& board) {
     std::fill_n(&board.candidateFlag[0][0][0][0], 10000, false);
 }
 
+void EnforceBoardInvariants(Board& board) {
+    for (int g = 1; g <= 9; ++g)
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r <= 9; ++r)
+                if (board.clueValue[g][c][r] != 0)
+                    board.cellValue[g][c][r] = board.clueValue[g][c][r];
+    SyncSharedBoxes(board);
+}
+
 int ClueCount(const Board& board) {
     int count = 0;
     for (int g = 1; g <= 9; ++g)

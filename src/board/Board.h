@@ -91,6 +91,9 @@ void ClearSharedCopies(Board& board);
 void ResetToClues(Board& board);
 // Empties every cell, clue and candidate flag (the caller redraws).
 void ClearBoard(Board& board);
+// Brings a board read from a file to the invariants: every clue cell shows
+// its clue, then every lower copy is made equal to its upper copy.
+void EnforceBoardInvariants(Board& board);
 
 // Keeps in both copies of every shared cell only the digits flagged in both.
 void MergeSharedCandidates(Board& board);

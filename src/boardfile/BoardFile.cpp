@@ -138,12 +138,7 @@ LoadOutcome LoadBoardSlotFromBytes(Board& board, std::span<const std::uint8_t> b
 
     // Whatever the file held, a clue cell shows its clue and both copies of a
     // shared cell agree (the upper copy wins, as everywhere).
-    for (int g = 1; g <= 9; ++g)
-        for (int c = 1; c <= 9; ++c)
-            for (int r = 1; r <= 9; ++r)
-                if (board.clueValue[g][c][r] != 0)
-                    board.cellValue[g][c][r] = board.clueValue[g][c][r];
-    SyncSharedBoxes(board);
+    EnforceBoardInvariants(board);
 
     return withCandidates ? LoadOutcome::LoadedWithCandidates : LoadOutcome::Loaded;
 }

@@ -46,20 +46,26 @@ class MainWindowTest : public QObject {
         QCOMPARE(MainWindowPosition(1920, 1080), QPoint(400, 43));
     }
 
+    // The picture is drawn at min(width / 1024, height / 751) of the client
+    // area, centred on the background; pointer positions map back through
+    // the same scale and offset.
     void PictureScalesWithTheWindowAndPointersMapBack() {
         Game game;
         game.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game.window));
         BoardView& view = game.window.View();
-        QCOMPARE(view.size(), BoardView::kReferenceClient);
+        QCOMPARE(view.size(), QSize(1024, 751));
         QCOMPARE(view.Scale(), 1.0);
         QCOMPARE(view.ToPicture(QPointF(348.5, 14.2)), QPoint(348, 14));
-        view.resize(BoardView::kReferenceClient / 2);
-        QCOMPARE(view.Scale(), 0.5);
-        QCOMPARE(view.ToPicture(QPointF(174.0, 7.0)), QPoint(348, 14));
-        // Aspect kept: the scarcer dimension decides.
-        view.resize(BoardView::kReferenceClient.width(), BoardView::kReferenceClient.height() / 4);
-        QCOMPARE(view.Scale(), (BoardView::kReferenceClient.height() / 4) / 943.0);
+        view.resize(2048 + 40, 1502);
+        QCOMPARE(view.Scale(), 2.0);
+        QCOMPARE(view.PictureOrigin(), QPointF(20, 0));
+        QCOMPARE(view.ToPicture(QPointF(20 + 697.0, 29.0)), QPoint(348, 14));
+        // Aspect kept: the scarcer dimension decides, the other is centred.
+        view.resize(1272, 943);
+        QCOMPARE(view.Scale(), 1272 / 1024.0);
+        QCOMPARE(view.PictureOrigin(), QPointF(0, 5));
+        QCOMPARE(view.ToPicture(view.ToWidget(QPointF(348.5, 14.5))), QPoint(348, 14));
     }
 
     void MenuFollowsTheDefinitionList() {

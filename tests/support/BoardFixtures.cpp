@@ -98,4 +98,14 @@ bool SharedCopiesEqual(const Board& board) {
     return true;
 }
 
+bool KeepsInvariants(const Board& board) {
+    for (int g = 1; g <= 9; ++g)
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r <= 9; ++r) {
+                const int value = board.cellValue[g][c][r], clue = board.clueValue[g][c][r];
+                if (value > 9 || clue > 9 || (clue != 0 && value != clue)) return false;
+            }
+    return SharedCopiesEqual(board);
+}
+
 } // namespace rg::fixtures

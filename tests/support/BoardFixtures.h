@@ -33,4 +33,8 @@ std::uint64_t Digest(const Board& board);
 // True when every shared cell has equal copies in both arrays.
 bool SharedCopiesEqual(const Board& board);
 
+// The invariants every read board keeps: values and clues 0..9, every clue
+// cell showing its clue, both copies of a shared cell equal.
+bool KeepsInvariants(const Board& board);
+
 } // namespace rg::fixtures

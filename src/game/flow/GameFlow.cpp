@@ -339,6 +339,8 @@ void GameFlow::FinishCommand() {
     state_.helpText = kHelpChooseMenu;
     ShowPanels(); // the difficulty panel and the hint
     if (buttonBarImage_) surface_.PutPicture(*buttonBarImage_, buttonBarArea.x1, buttonBarArea.y1);
+    pressedButton_.reset();
+    wideAbortPressed_ = false;
     host_.Refresh();
 }
 

@@ -105,6 +105,12 @@ class GameFlow {
     // candidate marks computed when they are shown automatically.
     void RedrawBoard();
 
+    // The whole picture drawn again from the state, on the ground colour:
+    // main screen, cells, marks, panels with their texts, the buttons of a
+    // running loop as they stand, the open number pad. Used when the
+    // picture is made anew at another scale; it changes nothing shown.
+    void RepaintScreen();
+
     enum class Mode { Idle, Playing, OwnBoard, Leaving };
     Mode CurrentMode() const { return mode_; }
     bool PadOpen() const { return pad_.open; }
@@ -189,8 +195,10 @@ class GameFlow {
     bool inputErased_ = false;
     int hoverNumber_ = 0;
     bool padDrawing_ = false;
-    std::optional<int> heldButton_; // drawn pressed until the mouse button is up
-    int ignoreReleaseOf_ = 0;       // the key whose character closed the pad
+    std::optional<int> heldButton_;    // drawn pressed until the mouse button is up
+    std::optional<int> pressedButton_; // the button drawn pressed, if any
+    bool wideAbortPressed_ = false;    // the own-board loop's wide Abbruch, pressed
+    int ignoreReleaseOf_ = 0;          // the key whose character closed the pad
     struct Pad {
         bool open = false;
         int column = 0, row = 0;

@@ -43,6 +43,7 @@ void GameFlow::LeaveOwnBoardByKey() {
     surface_.FilledRectangle(abort.x - 1, abort.y - 1, abort.x + ButtonWidth(ownBoardAbortCaption),
                              abort.y + kButtonHeight);
     DrawButton(surface_, kButtonPressed, abort.x, abort.y, ownBoardAbortCaption);
+    wideAbortPressed_ = true;
     mode_ = Mode::Leaving;
     host_.Refresh();
     host_.After(200, [this, ground] {
@@ -153,6 +154,10 @@ std::optional<int> GameFlow::ButtonAt(int x, int y) const {
 
 void GameFlow::DrawButtonState(int button, int state) {
     DrawButton(surface_, state, buttonTable[static_cast<std::size_t>(button)]);
+    if (state == kButtonPressed)
+        pressedButton_ = button;
+    else if (pressedButton_ == button)
+        pressedButton_.reset();
     host_.Refresh();
 }
 

@@ -1,4 +1,4 @@
-// Painting the backing store scaled into the client area, and mapping pointer positions back.
+// Showing the backing store centred in the client area, and mapping pointer positions back.
 #include "BoardView.h"
 
 #include <QFocusEvent>
@@ -20,25 +20,49 @@ BoardView::BoardView(const QImage& picture, QWidget* parent) : QWidget(parent), 
     setFocusPolicy(Qt::StrongFocus);
 }
 
-double BoardView::Scale() const {
-    return std::min(static_cast<double>(width()) / kReferenceClient.width(),
-                    static_cast<double>(height()) / kReferenceClient.height());
+double BoardView::ScaleFor(QSize client) {
+    return std::min(static_cast<double>(client.width()) / kPictureWidth,
+                    static_cast<double>(client.height()) / kPictureHeight);
+}
+
+QPointF BoardView::PictureOrigin() const {
+    const double scale = Scale();
+    const auto snapped = [this](double offset) { return std::round(offset * ratio_) / ratio_; };
+    return {snapped((width() - kPictureWidth * scale) / 2),
+            snapped((height() - kPictureHeight * scale) / 2)};
+}
+
+QPointF BoardView::ToPictureF(QPointF widgetPosition) const {
+    const double scale = Scale();
+    if (scale <= 0) return {-1, -1};
+    return (widgetPosition - PictureOrigin()) / scale;
 }
 
 QPoint BoardView::ToPicture(QPointF widgetPosition) const {
-    const double scale = Scale();
-    if (scale <= 0) return {-1, -1};
-    return {static_cast<int>(std::floor(widgetPosition.x() / scale)),
-            static_cast<int>(std::floor(widgetPosition.y() / scale))};
+    const QPointF picture = ToPictureF(widgetPosition);
+    return {static_cast<int>(std::floor(picture.x())), static_cast<int>(std::floor(picture.y()))};
+}
+
+QPointF BoardView::ToWidget(QPointF picturePosition) const {
+    return PictureOrigin() + picturePosition * Scale();
+}
+
+void BoardView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (onResized) onResized();
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), PaletteColor(kBackground));
-    const double scale = Scale();
-    const QRectF target(0, 0, kPictureWidth * scale, kPictureHeight * scale);
-    if (std::abs(scale - 1.0) > 1e-9) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(target, picture_);
+    // The backing store is drawn at the view's scale: shown pixel for pixel.
+    // Should it lag behind (nobody redrew it yet), it is stretched to fit.
+    const QSizeF drawn(picture_.width() / ratio_, picture_.height() / ratio_);
+    const QSizeF wanted(kPictureWidth * Scale(), kPictureHeight * Scale());
+    const bool fits = std::abs(drawn.width() - wanted.width()) <= 1.0 / ratio_ + 1e-6 &&
+                      std::abs(drawn.height() - wanted.height()) <= 1.0 / ratio_ + 1e-6;
+    if (!fits) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(PictureOrigin(), fits ? drawn : wanted), picture_);
     if (!painted_) {
         painted_ = true;
         emit FirstFramePainted();
@@ -86,15 +110,13 @@ bool BoardView::event(QEvent* event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
     buttonsHeld_ = event->buttons() != Qt::NoButton;
-    const double scale = Scale();
-    if (scale <= 0 || !onMousePressed) return;
+    if (Scale() <= 0 || !onMousePressed) return;
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
-        onMousePressed(event->button() == Qt::LeftButton, event->position() / scale);
+        onMousePressed(event->button() == Qt::LeftButton, ToPictureF(event->position()));
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
-    const double scale = Scale();
-    if (scale > 0 && onMouseMoved) onMouseMoved(event->position() / scale);
+    if (Scale() > 0 && onMouseMoved) onMouseMoved(ToPictureF(event->position()));
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {

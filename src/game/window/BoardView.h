@@ -1,4 +1,4 @@
-// The widget that shows the game's picture (the backing store), scaled to fit with its aspect kept.
+// The widget that shows the game's picture (the backing store), centred at the scale that fits.
 #pragma once
 
 #include <QImage>
@@ -8,23 +8,38 @@
 
 namespace rg {
 
-// The picture is 1024 x 751 logical pixels at the top-left of the client
-// area. At the reference client size (that of the default window) it is
-// shown 1:1; a larger or smaller client area scales picture and margins
-// together. Pointer positions are mapped back to picture pixels.
+// The picture is 1024 x 751 picture pixels, shown at the largest scale at
+// which it fits the client area, aspect kept, centred on the background
+// colour. The window draws the backing store at that scale (device pixels
+// = picture pixels x scale x device pixel ratio), so it is shown pixel for
+// pixel. Pointer positions are mapped back to picture pixels through the
+// same scale and offset.
 class BoardView : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kPictureWidth = 1024;
     static constexpr int kPictureHeight = 751;
-    static constexpr QSize kReferenceClient{1272, 943};
+    // The smallest scale the client area may be made to show.
+    static constexpr double kMinimumScale = 0.6;
 
     explicit BoardView(const QImage& picture, QWidget* parent = nullptr);
 
-    double Scale() const;
-    // Picture pixel under a widget position.
+    // min(width / 1024, height / 751), of this widget or of a client size.
+    double Scale() const { return ScaleFor(size()); }
+    static double ScaleFor(QSize client);
+    // The top-left corner of the picture in the widget, on a whole device pixel.
+    QPointF PictureOrigin() const;
+    // Picture position under a widget position, and the picture pixel there.
+    QPointF ToPictureF(QPointF widgetPosition) const;
     QPoint ToPicture(QPointF widgetPosition) const;
-    QSize sizeHint() const override { return kReferenceClient; }
+    // Widget position of a picture position.
+    QPointF ToWidget(QPointF picturePosition) const;
+    // Device pixels per widget pixel of the backing store.
+    void SetDevicePixelRatio(double ratio) { ratio_ = ratio > 0 ? ratio : 1.0; }
+    QSize sizeHint() const override { return {kPictureWidth, kPictureHeight}; }
+
+    // After every change of the widget's size.
+    std::function<void()> onResized;
 
     // Input in picture pixels. Keys carry the virtual key code (letters as
     // their upper-case codes, digits, Escape 27, Enter 13) and, for a press,
@@ -46,6 +61,7 @@ class BoardView : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -55,6 +71,7 @@ class BoardView : public QWidget {
 
   private:
     const QImage& picture_;
+    double ratio_ = 1.0;
     bool painted_ = false;
     bool buttonsHeld_ = false;
     // The keys pressed here and not yet released, by native scan code (by

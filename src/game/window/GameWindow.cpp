@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <cmath>
 
 #include "ClockLabel.h"
+#include "DeviceGrid.h"
 #include "GameFlow.h"
 #include "Menu.h"
 #include "Palette.h"
@@ -15,16 +17,34 @@
 
 namespace rg {
 
+namespace {
+
+// The backing store for a scale: the picture's device pixels, edge for edge
+// as the surface snaps them; in the background colour unless the caller
+// paints all of it anyway.
+QImage BackingStore(double factor, bool filled = true) {
+    const DeviceGrid grid(factor, 0, 0);
+    QImage image(grid.Edge(BoardView::kPictureWidth), grid.Edge(BoardView::kPictureHeight),
+                 QImage::Format_RGB32);
+    if (filled) image.fill(PaletteColor(kBackground));
+    return image;
+}
+
+} // namespace
+
 GameWindow::GameWindow(double devicePixelRatio)
-    : picture_(static_cast<int>(BoardView::kPictureWidth * devicePixelRatio),
-               static_cast<int>(BoardView::kPictureHeight * devicePixelRatio),
-               QImage::Format_RGB32) {
+    : devicePixelRatio_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
+      picture_(BackingStore(devicePixelRatio_)) {
     setWindowTitle(QStringLiteral("Rautengitter XP V5.0m by Vemnor"));
-    picture_.setDevicePixelRatio(devicePixelRatio);
-    picture_.fill(PaletteColor(kBackground));
     surface_ = std::make_unique<PainterSurface>(picture_);
+    surface_->SetScale(1.0, devicePixelRatio_);
     dialogs_ = std::make_unique<QtDialogs>(this);
     view_ = new BoardView(picture_, this);
+    view_->SetDevicePixelRatio(devicePixelRatio_);
+    view_->setMinimumSize(
+        static_cast<int>(std::ceil(BoardView::kPictureWidth * BoardView::kMinimumScale)),
+        static_cast<int>(std::ceil(BoardView::kPictureHeight * BoardView::kMinimumScale)));
+    view_->onResized = [this] { FitPicture(); };
     setCentralWidget(view_);
     BuildMenuBar();
     monotonic_.start();
@@ -32,32 +52,44 @@ GameWindow::GameWindow(double devicePixelRatio)
     connect(&ticker_, &QTimer::timeout, this, [this] {
         if (!onTick || !onTick()) ticker_.stop();
     });
-    resize(BoardView::kReferenceClient.width(),
-           BoardView::kReferenceClient.height() + menuBar()->sizeHint().height());
+    ResizeToScale(1.0);
 }
 
 GameWindow::~GameWindow() = default;
 
+void GameWindow::ResizeToScale(double scale) {
+    resize(static_cast<int>(std::ceil(BoardView::kPictureWidth * scale - 1e-9)),
+           static_cast<int>(std::ceil(BoardView::kPictureHeight * scale - 1e-9)) +
+               menuBar()->sizeHint().height());
+}
+
+void GameWindow::FitPicture() {
+    DrawPictureAt(view_->Scale());
+}
+
+void GameWindow::DrawPictureAt(double scale) {
+    if (scale <= 0 || scale == surface_->Scale()) return;
+    surface_->Flush();
+    picture_ = BackingStore(scale * devicePixelRatio_, !onRepaint);
+    surface_->SetScale(scale, devicePixelRatio_);
+    if (onRepaint) onRepaint();
+    if (!clockText_.empty()) DrawClockLabel(*surface_, clockText_);
+    Refresh();
+}
+
 void GameWindow::PlaceOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QRect full = screen->geometry();
-    QPoint origin = full.topLeft() + MainWindowPosition(full.width(), full.height());
-    // On a screen too small for the window at that place, it moves left and
-    // up as far as needed, and only then shrinks into the free area (the
-    // picture scales with it).
-    const QRect available = screen->availableGeometry();
+    // The frame as far as it is known before the window is shown (none on
+    // a bare X server; a window manager may add its own later).
     const QSize frame = frameGeometry().size() - size();
-    const QSize outer = size() + frame;
-    origin.setX(
-        std::max(available.left(), std::min(origin.x(), available.right() + 1 - outer.width())));
-    origin.setY(
-        std::max(available.top(), std::min(origin.y(), available.bottom() + 1 - outer.height())));
-    move(origin);
-    const int width = std::min(this->width(), available.right() + 1 - origin.x() - frame.width());
-    const int height =
-        std::min(this->height(), available.bottom() + 1 - origin.y() - frame.height());
-    resize(std::max(width, 320), std::max(height, 240));
+    const QRect outer = MainWindowRect(screen->geometry(), screen->availableGeometry(),
+                                       kDefaultSize, minimumSizeHint() + frame);
+    move(outer.topLeft());
+    resize(outer.size() - frame);
+    // The backing store at the scale the client area will show, so that a
+    // picture drawn before the window is shown is not drawn twice.
+    DrawPictureAt(BoardView::ScaleFor(size() - QSize(0, menuBar()->sizeHint().height())));
 }
 
 const QImage& GameWindow::Picture() {
@@ -159,6 +191,7 @@ void GameWindow::Connect(GameFlow& flow) {
     onMenuCommand = [&flow](int id) { flow.MenuEvent(id); };
     onCloseRequest = [&flow] { flow.CloseRequested(); };
     onTick = [&flow] { return flow.Tick(); };
+    onRepaint = [&flow] { flow.RepaintScreen(); };
     view_->onMousePressed = [&flow](bool left, QPointF at) {
         flow.MousePressed(left ? MouseButton::Left : MouseButton::Right, at.x(), at.y());
     };

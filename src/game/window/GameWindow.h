@@ -24,12 +24,26 @@ class GameFlow;
 class GameWindow : public QMainWindow, public Host {
     Q_OBJECT
   public:
-    // devicePixelRatio: resolution of the backing store (1 in pixel tests).
+    // devicePixelRatio: device pixels per window pixel of the backing store
+    // (1 in pixel tests). The window starts with the picture at scale 1.
     explicit GameWindow(double devicePixelRatio = 1.0);
     ~GameWindow() override;
 
-    // Places and sizes the window as the game expects on the primary screen.
+    // The window's size with its frame where the screen allows; the client
+    // area below the menu bar then shows the picture at about 1.25.
+    static constexpr QSize kDefaultSize{1280, 994};
+
+    // Places and sizes the window as the game expects on the primary
+    // screen: the default size at the documented place, moved and shrunk
+    // into the free area of a smaller screen (MainWindowRect). The picture
+    // is made at the scale the window will show; called before the game
+    // draws its first picture, that is drawn once.
     void PlaceOnScreen();
+    // Sizes the window so that its client area shows the picture at this scale.
+    void ResizeToScale(double scale);
+    // The scale the backing store is drawn at (that of the view once it
+    // has been laid out and shown).
+    double PictureScale() const { return surface_->Scale(); }
 
     PainterSurface& Surface() { return *surface_; }
     rg::Dialogs& Dialogs() { return *dialogs_; }
@@ -45,6 +59,9 @@ class GameWindow : public QMainWindow, public Host {
     std::function<void(int)> onMenuCommand;
     std::function<void()> onCloseRequest; // asks; the flow calls Quit to end the program
     std::function<bool()> onTick;         // the 50 ms ticker; false stops it
+    // Draws the whole picture again from the game's state, after the
+    // backing store was made anew for another scale.
+    std::function<void()> onRepaint;
 
     // The clock the game reads (seconds); tests put their own in.
     void SetClockSource(std::function<double()> source) { clockSource_ = std::move(source); }
@@ -70,7 +87,12 @@ class GameWindow : public QMainWindow, public Host {
 
   private:
     void BuildMenuBar();
+    // Makes the backing store for the view's scale, or for a scale, and
+    // redraws it (nothing when the scale is that of the picture already).
+    void FitPicture();
+    void DrawPictureAt(double scale);
 
+    double devicePixelRatio_ = 1.0;
     QImage picture_;
     std::unique_ptr<PainterSurface> surface_;
     std::unique_ptr<QtDialogs> dialogs_;

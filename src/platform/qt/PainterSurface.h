@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "DeviceGrid.h"
 #include "Fonts.h"
 #include "Surface.h"
 
@@ -26,6 +27,12 @@ QColor PaletteColor(int index);
 // Paints every primitive with one QPainter that is opened on first use and
 // closed by Flush, so the widget can show the image between batches.
 // Pictures can be saved only when the device is a QImage.
+//
+// On an image the picture may be drawn at any scale: coordinates stay
+// picture pixels, and every primitive is mapped to whole device pixels by
+// the DeviceGrid (lines snapped, never vanishing), text is drawn in fonts
+// made for the scaled size. At scale 1 and ratio 1 a picture pixel is an
+// image pixel.
 class PainterSurface : public Surface {
   public:
     // image: the screen backing store (pictures work).
@@ -37,6 +44,17 @@ class PainterSurface : public Surface {
 
     // Ends the current painter so the device can be read or shown.
     void Flush();
+
+    // Draws from now on at scale x devicePixelRatio device pixels per
+    // picture pixel (the image must be that much larger than the picture).
+    // Fonts are made anew for the size; what was drawn is not redrawn.
+    void SetScale(double scale, double devicePixelRatio = 1.0);
+    double Scale() const { return scale_; }
+    double DevicePixelRatio() const { return devicePixelRatio_; }
+    // Device pixels per picture pixel.
+    double Factor() const { return grid_.Factor(); }
+    // The device pixels a filled rectangle (x1, y1)-(x2, y2) covers.
+    QRect DeviceArea(int x1, int y1, int x2, int y2) const;
 
     // For a printer page: opens the painter now rather than on first use,
     // false when the device refuses (a document that cannot start); End
@@ -59,8 +77,11 @@ class PainterSurface : public Surface {
     void PutPicture(const Picture& picture, int x, int y) override;
 
     // Lets a window element (the clock label) paint with Qt directly, in
-    // the surface's pixel coordinates.
-    void PaintDirect(const std::function<void(QPainter&)>& paint) { paint(Painter()); }
+    // device pixels (see DeviceArea and Factor).
+    void PaintDirect(const std::function<void(QPainter&)>& paint) {
+        paint(Painter());
+        textPen_.reset();
+    }
 
     // How many fonts the surface has created and not yet released (at most one).
     int LiveCreatedFonts() const { return createdFont_ ? 1 : 0; }
@@ -69,43 +90,71 @@ class PainterSurface : public Surface {
     void FontSelected(int code) override;
 
   private:
-    // A text laid out once in one font: its TextWidth and the shaped glyphs,
-    // each piece placed by its x offset from the text's left edge and
-    // standing on the baseline.
+    // A text laid out once in one font: its TextWidth (picture pixels) and
+    // the shaped glyphs standing on the baseline. A fixed-pitch text is one
+    // piece per character (cell: its place, advance: its device width),
+    // centred in its cell; a proportional text is one piece at the left edge.
+    // A piece in a full-ink font that is drawn again and again is also kept
+    // as an image per pen colour (offset: its top-left from the pen position
+    // on the baseline): copying those few pixels is several times faster
+    // than drawing the glyphs, and the marks come by the thousand.
+    struct InkedPiece {
+        int pen = 0;
+        QImage image;
+        QPoint offset;
+    };
+    struct ShapedPiece {
+        int cell = -1;
+        int advance = 0;
+        QList<QGlyphRun> runs;
+        int drawn = 0; // times drawn as glyphs
+        std::vector<InkedPiece> inked;
+    };
     struct ShapedText {
         int width = 0;
-        std::vector<std::pair<int, QList<QGlyphRun>>> pieces;
+        std::vector<ShapedPiece> pieces;
     };
 
-    // A font code resolved once per surface: building a QFont and its
-    // metrics, and shaping a text, is far slower than drawing a digit, and
-    // a board redraw selects a font for every cell and writes the same few
-    // digits and labels again and again.
+    // A font code resolved once per surface and scale: building a QFont and
+    // its metrics, and shaping a text, is far slower than drawing a digit,
+    // and a board redraw selects a font for every cell and writes the same
+    // few digits and labels again and again.
     struct FontEntry {
-        FontEntry(const FontChoice& font, QPaintDevice* device)
-            : choice(font), deviceMetrics(font.font, device), metrics(font.font) {}
-        FontChoice choice;
+        FontEntry(const FontChoice& font, const QFont& drawn, QPaintDevice* device)
+            : choice(font), drawFont(drawn), deviceMetrics(drawn, device), metrics(font.font),
+              fullInk((drawn.styleStrategy() & QFont::NoAntialias) != 0) {}
+        FontChoice choice;          // picture pixels: cell height, pitch, widths
+        QFont drawFont;             // the font the glyphs are drawn in, at the scale
         QFontMetrics deviceMetrics; // ascent, descent and glyph advances as drawn
         QFontMetrics metrics;       // TextWidth of the proportional fonts
+        bool fullInk;               // drawn without smoothing
         std::unordered_map<std::string, ShapedText> texts; // by the UTF-8 text
     };
 
     QPainter& Painter();
     void SetUpPainter(); // transform and render hints of a freshly begun painter
-    // Fills the pixels x1..x2, y1..y2 (inclusive, any order) with a palette
-    // colour under the current raster operation.
-    void FillPixels(int x1, int y1, int x2, int y2, int paletteIndex);
+    // Fills the picture pixels x1..x2, y1..y2 (inclusive, any order) with a
+    // palette colour, under the current raster operation unless plain.
+    void FillPixels(int x1, int y1, int x2, int y2, int paletteIndex, bool plain = false);
+    // Paints device rectangles in a palette colour.
+    void PaintDevice(const std::vector<DeviceRect>& rects, int paletteIndex, bool merge);
     FontEntry& Entry(int code, bool fallback);
-    const ShapedText& Shaped(FontEntry& entry, std::string_view utf8);
+    ShapedText& Shaped(FontEntry& entry, std::string_view utf8);
+    // The piece as an image in the current pen colour; null once more
+    // when it has not been drawn often enough yet to be worth one.
+    const InkedPiece* Inked(const FontEntry& entry, ShapedPiece& piece);
 
     QPaintDevice& device_;
     QImage* image_ = nullptr;
+    double scale_ = 1.0;
+    double devicePixelRatio_ = 1.0;
+    DeviceGrid grid_;
     QTransform transform_;
     std::optional<QPainter> painter_;
+    std::optional<int> textPen_; // the palette colour the painter's pen has, if known
     bool fontFallback_ = false;
     bool firstFont_ = true;
-    std::optional<FontChoice> createdFont_; // the Arial font of the last selection, if any
-    FontChoice currentFont_;
+    bool createdFont_ = false; // the last selection created a font, not yet released
     std::map<std::pair<int, bool>, std::unique_ptr<FontEntry>> fonts_;
     std::map<QString, std::unique_ptr<FontEntry>> deviceFonts_; // by QFont::key
     FontEntry* currentEntry_ = nullptr;
