@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Session.h"
+#include "SessionRules.h"
 
 namespace rg {
 

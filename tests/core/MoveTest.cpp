@@ -11,7 +11,7 @@
 
 #include "BoardFixtures.h"
 #include "Move.h"
-#include "Session.h"
+#include "SessionRules.h"
 #include "Shuffle.h"
 
 namespace rg {

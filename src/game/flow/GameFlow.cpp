@@ -9,7 +9,7 @@
 #include "Palette.h"
 #include "Panels.h"
 #include "SaveErrors.h"
-#include "Session.h"
+#include "SessionRules.h"
 #include "Shuffle.h"
 #include "Solver.h"
 

@@ -6,7 +6,7 @@
 #include "GameFlow.h"
 #include "Layout.h"
 #include "Palette.h"
-#include "Session.h"
+#include "SessionRules.h"
 
 namespace rg {
 

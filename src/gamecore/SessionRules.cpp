@@ -1,5 +1,5 @@
-// The session rules: timing a game and clearing its marks.
-#include "Session.h"
+// The rules of a game session: timing a game and clearing its marks.
+#include "SessionRules.h"
 
 namespace rg {
 
