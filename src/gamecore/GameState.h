@@ -25,19 +25,21 @@ struct PanelCounts {
 
 // Texts are UTF-8. The initial values are the defaults of every start.
 struct GameState {
-    int difficulty = 0;          // 0 Leicht, 1 Mittel, 2 Schwer, 3 Extrem
-    bool showDigits = true;      // values shown as digits 1..9, else letters A..I
-    bool keepSymmetry = true;    // the shuffle pairs every move with its half-turn image
-    bool showCandidates = false; // candidate marks are computed and drawn
-    bool timedGame = false;      // the clock runs and a finish enters the hall of fame
-    bool finishing = false;      // only during the clock update that ends a timed game
-    bool boardSolved = false;    // each digit stands in exactly 69 distinct cells
-    bool ownBoardMode = false;   // the own-board loop runs
-    bool escapeConsumed = false; // an Escape or close request was already handled
-    std::string armedKey;        // "K" after the K key in a loop
-    double gameStartTime = 0.0;  // clock reading in seconds at the start of a timed game
-    std::string finishTime;      // "X" at a new game; the final time text at a finish
-    std::string boardFileName;   // the board file that the next read or write uses
+    int difficulty = 0;             // 0 Leicht, 1 Mittel, 2 Schwer, 3 Extrem
+    bool showDigits = true;         // values shown as digits 1..9, else letters A..I
+    bool keepSymmetry = true;       // the shuffle pairs every move with its half-turn image
+    bool showCandidates = false;    // candidate marks are computed and drawn
+    bool sameDigitHighlight = true; // cells holding the cursor cell's value are tinted
+    bool timedGame = false;         // the clock runs and a finish enters the hall of fame
+    bool finishing = false;         // only during the clock update that ends a timed game
+    bool boardSolved = false;       // each digit stands in exactly 69 distinct cells
+    bool ownBoardMode = false;      // the own-board loop runs
+    bool escapeConsumed = false;    // an Escape or close request was already handled
+    bool paused = false;            // a timed game is paused: the clock stands, the board is hidden
+    std::string armedKey;           // "K" after the K key in a loop
+    double gameStartTime = 0.0;     // clock reading in seconds at the start of a timed game
+    std::string finishTime;         // "X" at a new game; the final time text at a finish
+    std::string boardFileName;      // the board file that the next read or write uses
     BoardStatus status = BoardStatus::Clean; // decided after every change of the board
     PanelCounts counts;                      // digit tally and clue count of that decision
     std::string helpText = "Bitte Menupunkt auswählen!";

@@ -43,6 +43,9 @@ void Validate(const Board& board, const Move& move) {
             [](const AddMarkMove& m) {
                 Require(OnBoard(m.cell) && m.digit >= 0 && m.digit <= 9, "AddMarkMove");
             },
+            [](const ToggleMarkMove& m) {
+                Require(OnBoard(m.cell) && m.digit >= 1 && m.digit <= 9, "ToggleMarkMove");
+            },
             [](const ClearCellMarksMove& m) { Require(OnBoard(m.cell), "ClearCellMarksMove"); },
             [](const SetMarksMove& m) { Require(m.computed != nullptr, "SetMarksMove"); },
             [](const ShuffleMove& m) { Require(m.shuffled != nullptr, "ShuffleMove"); },
@@ -92,6 +95,13 @@ void Write(Board& board, GameState& state, const Move& move) {
                        // the marks of its upper copy.
                        CopySharedCandidates(board);
                    },
+                   [&](const ToggleMarkMove& m) {
+                       const bool set =
+                           !board.candidateFlag[m.cell.grid][m.cell.column][m.cell.row][m.digit];
+                       ForBothCopies(m.cell, [&](int g, int c, int r) {
+                           board.candidateFlag[g][c][r][m.digit] = set;
+                       });
+                   },
                    [&](const ClearCellMarksMove& m) {
                        ForBothCopies(m.cell, [&](int g, int c, int r) {
                            for (int d = 1; d <= 9; ++d) board.candidateFlag[g][c][r][d] = false;
@@ -132,6 +142,9 @@ void Write(Board& board, GameState& state, const Move& move) {
                        case GameOption::KeepSymmetry:
                            state.keepSymmetry = m.value != 0;
                            break;
+                       case GameOption::SameDigitHighlight:
+                           state.sameDigitHighlight = m.value != 0;
+                           break;
                        }
                    },
                },
@@ -145,11 +158,16 @@ void PutContent(Board& board, const CellRef& cell, const CellContent& content) {
               board.candidateFlag[cell.grid][cell.column][cell.row]);
 }
 
-void PutOptions(GameState& state, const GameOptions& options) {
-    state.difficulty = options.difficulty;
-    state.showDigits = options.showDigits;
-    state.keepSymmetry = options.keepSymmetry;
-    state.showCandidates = options.showCandidates;
+// Puts back the options a move changed from `from` to `to` (as `to` had
+// them before), leaving every other option as it stands now: an undo of a
+// value does not take back a later switch to letters.
+void PutChangedOptions(GameState& state, const GameOptions& from, const GameOptions& to) {
+    if (from.difficulty != to.difficulty) state.difficulty = to.difficulty;
+    if (from.showDigits != to.showDigits) state.showDigits = to.showDigits;
+    if (from.keepSymmetry != to.keepSymmetry) state.keepSymmetry = to.keepSymmetry;
+    if (from.showCandidates != to.showCandidates) state.showCandidates = to.showCandidates;
+    if (from.sameDigitHighlight != to.sameDigitHighlight)
+        state.sameDigitHighlight = to.sameDigitHighlight;
 }
 
 } // namespace
@@ -164,7 +182,8 @@ CellContent ContentOf(const Board& board, const CellRef& cell) {
 }
 
 GameOptions OptionsOf(const GameState& state) {
-    return {state.difficulty, state.showDigits, state.keepSymmetry, state.showCandidates};
+    return {state.difficulty, state.showDigits, state.keepSymmetry, state.showCandidates,
+            state.sameDigitHighlight};
 }
 
 bool MoveResult::ChangedValues() const {
@@ -195,9 +214,15 @@ MoveResult ApplyMove(Board& board, GameState& state, const Move& move) {
 
 void RevertMove(Board& board, GameState& state, const MoveResult& result) {
     for (const CellChange& change : result.cells) PutContent(board, change.cell, change.before);
-    PutOptions(state, result.optionsBefore);
+    PutChangedOptions(state, result.optionsAfter, result.optionsBefore);
     // The board is now as it was, shared copies included: the status is
     // decided on it as it stands.
+    DecideStatus(board, state);
+}
+
+void ReapplyMove(Board& board, GameState& state, const MoveResult& result) {
+    for (const CellChange& change : result.cells) PutContent(board, change.cell, change.after);
+    PutChangedOptions(state, result.optionsBefore, result.optionsAfter);
     DecideStatus(board, state);
 }
 

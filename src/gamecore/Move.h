@@ -29,6 +29,11 @@ struct AddMarkMove { // one mark 0..9 (0: a flag nothing reads); then every lowe
     CellRef cell;
     int digit = 0;
 };
+struct ToggleMarkMove { // one mark 1..9 of an empty cell set when clear, cleared when set, in
+                        // both copies (as the upper copy had it)
+    CellRef cell;
+    int digit = 1;
+};
 struct ClearCellMarksMove { // the nine marks of one cell
     CellRef cell;
 };
@@ -52,16 +57,16 @@ struct PlaceDigitsMove { // the solver's placements, each into every copy of its
 struct ToggleCandidatesMove {}; // showCandidates flipped, every mark cleared
 
 // The options the menu sets.
-enum class GameOption { Difficulty, ShowDigits, KeepSymmetry };
+enum class GameOption { Difficulty, ShowDigits, KeepSymmetry, SameDigitHighlight };
 struct SetOptionMove {
     GameOption option = GameOption::Difficulty;
     int value = 0; // the difficulty 0..3, or 0 / 1 for a switch
 };
 
 using Move =
-    std::variant<SetValueMove, SetClueMove, AddMarkMove, ClearCellMarksMove, ClearMarksMove,
-                 MergeMarksMove, SetMarksMove, RestartMove, ClearBoardMove, ShuffleMove, LoadMove,
-                 PlaceDigitsMove, ToggleCandidatesMove, SetOptionMove>;
+    std::variant<SetValueMove, SetClueMove, AddMarkMove, ToggleMarkMove, ClearCellMarksMove,
+                 ClearMarksMove, MergeMarksMove, SetMarksMove, RestartMove, ClearBoardMove,
+                 ShuffleMove, LoadMove, PlaceDigitsMove, ToggleCandidatesMove, SetOptionMove>;
 
 // What one stored cell holds.
 struct CellContent {
@@ -83,6 +88,7 @@ struct GameOptions {
     bool showDigits = true;
     bool keepSymmetry = true;
     bool showCandidates = false;
+    bool sameDigitHighlight = true;
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
 
@@ -110,6 +116,10 @@ MoveResult ApplyMove(Board& board, GameState& state, const Move& move);
 // Puts back exactly what the move replaced (cells and options) and decides
 // the status again. Moves are reverted newest first.
 void RevertMove(Board& board, GameState& state, const MoveResult& result);
+
+// Makes a reverted move again: puts back what it wrote (cells and options)
+// and decides the status again. Moves are made again oldest first.
+void ReapplyMove(Board& board, GameState& state, const MoveResult& result);
 
 // The content of one stored cell, and the options of a state.
 CellContent ContentOf(const Board& board, const CellRef& cell);

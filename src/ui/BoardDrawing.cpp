@@ -6,6 +6,7 @@
 
 #include "Frames.h"
 #include "Layout.h"
+#include "Palette.h"
 
 namespace rg {
 namespace {
@@ -24,7 +25,7 @@ std::string ValueText(int value, bool showDigits) {
 // columns and rows 3, 6 and 9 take one pixel more on the right and bottom
 // of a box, so the ground ends one pixel earlier there.
 void DrawCell(Surface& surface, bool showDigits, int grid, int column, int row, int value,
-              int ground) {
+              int ground, int ink = kBlack) {
     surface.SelectFont(kFontValue);
     const int x0 = CellInteriorX(grid, column);
     const int y0 = CellInteriorY(grid, row);
@@ -34,7 +35,7 @@ void DrawCell(Surface& surface, bool showDigits, int grid, int column, int row, 
     surface.SetFill(ground);
     surface.FilledRectangle(x0, y0, x0 + 26 - e, y0 + 20 - f);
     if (value != 0) {
-        surface.SetPen(kBlack);
+        surface.SetPen(ink);
         surface.SetTransparentText(true);
         if (showDigits) {
             surface.Text(x0 + 7, y0 - 1, ValueText(value, true));
@@ -69,6 +70,24 @@ void DrawMarkPlace(Surface& surface, int grid, int column, int row, int d, bool 
     } else {
         surface.FilledRectangle(x, y + 2, x + 6, y + 7);
     }
+}
+
+// The frame of a framed cell on the outermost pixels of its ground: two
+// columns at each side (left of and right of every mark place), one row at
+// the top and bottom.
+void DrawCellFrame(Surface& surface, int grid, int column, int row, int colour) {
+    const int x0 = CellInteriorX(grid, column);
+    const int y0 = CellInteriorY(grid, row);
+    const int x1 = x0 + 26 - (column % 3 == 0 ? 1 : 0);
+    const int y1 = y0 + 20 - (row % 3 == 0 ? 1 : 0);
+    surface.SetPen(colour);
+    surface.SetFill(colour);
+    surface.FilledRectangle(x0, y0, x0 + 1, y1);
+    surface.FilledRectangle(x1 - 1, y0, x1, y1);
+    surface.FilledRectangle(x0, y0, x1, y0);
+    surface.FilledRectangle(x0, y1, x1, y1);
+    surface.SetPen(kBlack);
+    surface.SetFill(kWhite);
 }
 
 void EndMarks(Surface& surface) {
@@ -146,9 +165,11 @@ void DrawCandidates(Surface& surface, const Board& board, const GameState& state
     EndMarks(surface);
 }
 
-CellShown CellToShow(const Board& board, const GameState& state, int grid, int column, int row) {
+CellShown CellToShow(const Board& board, const GameState& state, int grid, int column, int row,
+                     const CellHighlights& highlights) {
     CellShown shown;
     shown.known = true;
+    if (state.paused) return shown; // the board hidden: every cell empty and white
     const int clue = board.clueValue[grid][column][row];
     shown.clue = clue != 0;
     shown.value = static_cast<std::uint8_t>(clue != 0 ? clue : board.cellValue[grid][column][row]);
@@ -166,16 +187,35 @@ CellShown CellToShow(const Board& board, const GameState& state, int grid, int c
     }
     // An empty cell without marks looks the same with digits or letters.
     shown.digits = shown.value == 0 && shown.marks == 0 ? true : state.showDigits;
+    if (shown.value != 0) {
+        const CellRef other = OtherCopy(grid, column, row);
+        shown.red =
+            highlights.red.Contains(grid, column, row) ||
+            (other.grid != 0 && highlights.red.Contains(other.grid, other.column, other.row));
+        shown.tinted = shown.value == highlights.tintValue;
+    }
+    const CellRef self{grid, column, row};
+    if (highlights.hinted.Contains(grid, column, row))
+        shown.frame = kHintFrame;
+    else if (highlights.cursor == self)
+        shown.frame = kCursorFrame;
     return shown;
 }
 
 void DrawShownCell(Surface& surface, int grid, int column, int row, const CellShown& now,
                    const CellShown& before) {
     const bool marksOnly = before.known && before.value == 0 && now.value == 0 &&
-                           before.clue == now.clue && before.digits == now.digits;
-    if (!marksOnly)
-        DrawCell(surface, now.digits, grid, column, row, now.value, now.clue ? kGrey : kWhite);
-    if (now.value != 0 && !marksOnly) return;
+                           before.clue == now.clue && before.digits == now.digits &&
+                           before.frame == now.frame;
+    if (!marksOnly) {
+        const int ground = now.tinted ? (now.clue ? kClueTint : kTint) : now.clue ? kGrey : kWhite;
+        DrawCell(surface, now.digits, grid, column, row, now.value, ground,
+                 now.red ? kRed : kBlack);
+    }
+    if (now.value != 0 && !marksOnly) {
+        if (now.frame != 0) DrawCellFrame(surface, grid, column, row, now.frame);
+        return;
+    }
     // A fresh ground is white where every mark place lies, as a clear place
     // draws it; the places are drawn all the same so that the cell looks
     // exactly as DrawCandidates leaves it.
@@ -185,6 +225,7 @@ void DrawShownCell(Surface& surface, int grid, int column, int row, const CellSh
         if (MarkSet(redraw, d))
             DrawMarkPlace(surface, grid, column, row, d, MarkSet(now.marks, d), now.digits);
     EndMarks(surface);
+    if (now.frame != 0) DrawCellFrame(surface, grid, column, row, now.frame);
 }
 
 void DrawNumberPad(Surface& surface, const GameState& state, int left, int top, int highlighted) {

@@ -45,11 +45,16 @@ void DrawCandidates(Surface& surface, const Board& board, const GameState& state
 // What the distinct cell whose upper copy is (grid, column, row) shows: a
 // clue on grey or the value on white, and for an empty cell the marks that
 // DrawCandidates leaves there (of a shared cell, those of the copy it draws
-// last).
-CellShown CellToShow(const Board& board, const GameState& state, int grid, int column, int row);
+// last); with the highlights that fall on it. A paused game shows every
+// cell empty and white, without highlights.
+CellShown CellToShow(const Board& board, const GameState& state, int grid, int column, int row,
+                     const CellHighlights& highlights = {});
 
 // Draws the cell as `now` says, over a picture that shows `before`: only the
-// mark places that changed when only marks changed, else the whole cell.
+// mark places that changed when only marks changed, else the whole cell. A
+// tint replaces the ground, a red value is drawn in the palette's red, and a
+// frame lies on the outermost pixels of the cell's ground (two wide at the
+// sides, where no mark stands), drawn last over ground and marks.
 void DrawShownCell(Surface& surface, int grid, int column, int row, const CellShown& now,
                    const CellShown& before);
 

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "Board.h"
+#include "CellSet.h"
 #include "GameState.h"
 
 namespace rg {
@@ -17,7 +20,19 @@ struct CellShown {
     bool clue = false;       // drawn on grey
     std::uint16_t marks = 0; // bit d: candidate mark d drawn (empty cells only)
     bool digits = true;      // values and marks as digits, else letters
+    bool red = false;        // the value in red: part of a repeat, or wrong after a check
+    bool tinted = false;     // the ground tinted: holds the cursor cell's value
+    std::uint8_t frame = 0;  // 0 none, kCursorFrame or kHintFrame: a frame inside the cell
     friend bool operator==(const CellShown&, const CellShown&) = default;
+};
+
+// What the board shows beyond the cells' contents, decided by the game flow.
+// Cells are named by their upper copy; a set may hold both copies.
+struct CellHighlights {
+    std::optional<CellRef> cursor; // framed in the cursor colour
+    CellSet hinted;                // framed in the hint colour (wins over the cursor's)
+    CellSet red;                   // values drawn in red
+    int tintValue = 0;             // cells holding this value 1..9 get the tint; 0 none
 };
 
 // The texts the panels show.

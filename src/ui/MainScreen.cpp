@@ -29,13 +29,14 @@ void DrawMainScreen(Surface& surface, const GameState& state, DrawState& shown) 
     DrawClockPanel(surface);
 }
 
-void DrawChanges(Surface& surface, const Board& board, const GameState& state, DrawState& shown) {
+void DrawChanges(Surface& surface, const Board& board, const GameState& state, DrawState& shown,
+                 const CellHighlights& highlights) {
     for (int grid = 1; grid <= kGrids; ++grid)
         for (int column = 1; column <= 9; ++column)
             for (int row = 1; row <= 9; ++row) {
                 if (IsLowerCopy(grid, column, row)) continue; // same pixels as the upper copy
                 CellShown& record = shown.cells[grid][column][row];
-                const CellShown now = CellToShow(board, state, grid, column, row);
+                const CellShown now = CellToShow(board, state, grid, column, row, highlights);
                 if (now == record) continue;
                 DrawShownCell(surface, grid, column, row, now, record);
                 record = now;
@@ -43,9 +44,10 @@ void DrawChanges(Surface& surface, const Board& board, const GameState& state, D
     DrawPanelChanges(surface, state, shown.panels);
 }
 
-void RedrawBoard(Surface& surface, const Board& board, const GameState& state, DrawState& shown) {
+void RedrawBoard(Surface& surface, const Board& board, const GameState& state, DrawState& shown,
+                 const CellHighlights& highlights) {
     shown.ForgetCells();
-    DrawChanges(surface, board, state, shown);
+    DrawChanges(surface, board, state, shown, highlights);
 }
 
 } // namespace rg

@@ -20,10 +20,12 @@ void DrawMainScreen(Surface& surface, const GameState& state, DrawState& shown);
 // symbol set, the marks of an empty cell) and every panel text that differs
 // from the state, and updates the record. The picture then shows the board
 // and state exactly as a drawing of every cell would.
-void DrawChanges(Surface& surface, const Board& board, const GameState& state, DrawState& shown);
+void DrawChanges(Surface& surface, const Board& board, const GameState& state, DrawState& shown,
+                 const CellHighlights& highlights = {});
 
 // The whole board from state, whatever the record says: every cell, then
 // the panel texts that differ.
-void RedrawBoard(Surface& surface, const Board& board, const GameState& state, DrawState& shown);
+void RedrawBoard(Surface& surface, const Board& board, const GameState& state, DrawState& shown,
+                 const CellHighlights& highlights = {});
 
 } // namespace rg

@@ -367,8 +367,9 @@ TEST(Flow, EveryMenuCommandIsACommandAndTheChecksFollowTheOptions) {
     game.flow.MenuEvent(Command::UseLetters);
     game.flow.MenuEvent(Command::ToggleSymmetry);
     game.flow.MenuEvent(Command::ToggleCandidates);
-    const std::map<int, bool> expected{{30, false}, {31, false}, {32, true}, {33, false},
-                                       {40, false}, {41, true},  {44, true}, {45, false}};
+    const std::map<int, bool> expected{{30, false}, {31, false}, {32, true},
+                                       {33, false}, {40, false}, {41, true},
+                                       {44, true},  {45, false}, {75, true}};
     EXPECT_EQ(game.host.menuChecks, expected);
     EXPECT_EQ(game.state.difficulty, 2);
 }

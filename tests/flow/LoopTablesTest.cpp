@@ -136,11 +136,12 @@ TEST(LoopTables, EveryKeyRowRunsItsActionWhenItsConditionHolds) {
         }
 }
 
-// Keys that no row names do nothing in either loop; the first matching row
-// wins, so X shuffles only in the own-board loop.
+// Keys that no row names do nothing in either loop (Enter, Space and the
+// digits play on the keyboard cursor's cell); the first matching row wins,
+// so X shuffles only in the own-board loop.
 TEST(LoopTables, KeysWithoutARowAreIgnored) {
     for (const Mode mode : {Mode::Playing, Mode::OwnBoard})
-        for (const int key : {int{'Z'}, int{'E'}, 13, int{'Q'}, int{'1'},
+        for (const int key : {int{'Z'}, int{'E'}, int{'J'}, int{'Q'}, int{'V'},
                               mode == Mode::Playing ? int{'X'} : int{'F'}}) {
             SCOPED_TRACE(key);
             LoopGame game(mode);

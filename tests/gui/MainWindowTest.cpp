@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QtTest>
 
 #include "BoardFixtures.h"
@@ -91,6 +92,11 @@ class MainWindowTest : public QObject {
                                    "24:Brett &mischen",
                                    "-",
                                    "11:&Eigenes Brett",
+                                   "-",
+                                   "70:Rüc&kgängig\tStrg+Z",
+                                   "71:&Wiederholen\tStrg+Y",
+                                   "-",
+                                   "75:&Gleiche Zahlen hervorheben",
                                    "Sch&wierigkeit",
                                    "30:&Leicht",
                                    "31:&Mittel",
@@ -112,6 +118,25 @@ class MainWindowTest : public QObject {
         QCOMPARE(MenuLayout(game.window.menuBar()), expected);
         for (QAction* top : game.window.menuBar()->actions())
             for (QAction* item : top->menu()->actions()) QVERIFY(item->isEnabled());
+        // No two items of a menu, and no two titles of the bar, share an
+        // access key: Alt and the letter must choose one item.
+        const auto accessKey = [](const QString& text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            return at < 0 || at + 1 >= text.size() ? QChar() : text.at(at + 1).toLower();
+        };
+        QSet<QChar> titles;
+        for (QAction* top : game.window.menuBar()->actions()) {
+            const QChar title = accessKey(top->text());
+            QVERIFY2(title.isNull() || !titles.contains(title), qPrintable(top->text()));
+            titles.insert(title);
+            QSet<QChar> keys;
+            for (QAction* item : top->menu()->actions()) {
+                const QChar key = accessKey(item->text());
+                if (key.isNull()) continue;
+                QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+                keys.insert(key);
+            }
+        }
     }
 
     void CheckMarksAtStartAndAfterEachOption() {

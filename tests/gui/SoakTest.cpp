@@ -306,11 +306,15 @@ class Soak {
             while (event.menuId == 99 && !Chance(15));
             return event;
         }
-        // The keys of both loops' tables and a few that no table names.
+        // The keys of both loops' tables, the cursor's keys and a few that
+        // nothing names.
         static constexpr Qt::Key kLoopKeys[] = {
-            Qt::Key_N, Qt::Key_L, Qt::Key_S,      Qt::Key_A,  Qt::Key_Escape, Qt::Key_K,
-            Qt::Key_O, Qt::Key_M, Qt::Key_D,      Qt::Key_H,  Qt::Key_X,      Qt::Key_K,
-            Qt::Key_O, Qt::Key_Z, Qt::Key_Return, Qt::Key_F1, Qt::Key_1};
+            Qt::Key_N, Qt::Key_L, Qt::Key_S, Qt::Key_A, Qt::Key_Escape, Qt::Key_K, Qt::Key_O,
+            Qt::Key_M, Qt::Key_D, Qt::Key_H, Qt::Key_X, Qt::Key_K, Qt::Key_O, Qt::Key_Z,
+            Qt::Key_Return, Qt::Key_F1, Qt::Key_1,
+            // The keyboard cursor's keys.
+            Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+            Qt::Key_Delete, Qt::Key_5, Qt::Key_Space};
         static const QString kCharacters = QStringLiteral("0123456789012345abcdefghiabcdefghi"
                                                           "ABCDEFGHIjxz .!-+ä");
         const int roll = random_.Random(100);
@@ -578,6 +582,18 @@ class Soak {
         mix(board.clueValue, sizeof board.clueValue);
         mix(board.candidateFlag, sizeof board.candidateFlag);
         mix(&game_.state.showDigits, sizeof game_.state.showDigits);
+        // The highlights: the keyboard cursor, red values, the tint.
+        const CellHighlights highlights = game_.flow->Highlights();
+        const CellRef cursor = highlights.cursor.value_or(CellRef{});
+        mix(&cursor, sizeof cursor);
+        mix(&highlights.tintValue, sizeof highlights.tintValue);
+        for (int g = 1; g <= kGrids; ++g)
+            for (int c = 1; c <= 9; ++c)
+                for (int r = 1; r <= 9; ++r) {
+                    const bool marked[2] = {highlights.red.Contains(g, c, r),
+                                            highlights.hinted.Contains(g, c, r)};
+                    mix(marked, sizeof marked);
+                }
         return hash;
     }
 
@@ -594,7 +610,7 @@ class Soak {
         QImage image = background_.copy();
         PainterSurface surface(image);
         DrawState shown;
-        RedrawBoard(surface, game_.board, game_.state, shown);
+        RedrawBoard(surface, game_.board, game_.state, shown, game_.flow->Highlights());
         surface.Flush();
         return image;
     }

@@ -29,6 +29,7 @@ MoveResult GameFlow::Commit(const Move& move) {
 }
 
 MoveResult GameFlow::Reported(const Move& move, MoveResult result) {
+    RecordForUndo(move, result);
     if (services_.moveApplied) services_.moveApplied(move, result);
     return result;
 }
@@ -39,7 +40,7 @@ void GameFlow::Show() {
     if (pad_.open)
         DrawPanelChanges(surface_, state_, shown_.panels);
     else
-        DrawChanges(surface_, board_, state_, shown_);
+        DrawChanges(surface_, board_, state_, shown_, Highlights());
     host_.Refresh();
 }
 
@@ -65,6 +66,7 @@ void GameFlow::RedrawWholeBoard() {
 }
 
 void GameFlow::RedrawBoard() {
+    InputScope scope(*this);
     // A board set from outside the flow: its copies in step and its status
     // decided, and nothing on the picture taken as known.
     SettleStatus(board_, state_);
@@ -121,6 +123,7 @@ void GameFlow::MenuEvent(int id) {
 }
 
 void GameFlow::MenuEvent(Command command) {
+    InputScope scope(*this);
     if (mode_ != Mode::Idle) return; // the menu is locked while a loop runs
     state_.escapeConsumed = false;
     host_.SetMenuEnabled(false);
@@ -217,6 +220,16 @@ void GameFlow::Dispatch(Command command) {
     case Command::ShowAbout:
         if (services_.showAbout) services_.showAbout();
         break;
+    case Command::Undo:
+        Undo();
+        break;
+    case Command::Redo:
+        Redo();
+        break;
+    case Command::ToggleSameDigits:
+        Commit(SetOptionMove{GameOption::SameDigitHighlight, state_.sameDigitHighlight ? 0 : 1});
+        Show();
+        break;
     case Command::ConfirmQuit:
         ConfirmQuit();
         break;
@@ -243,6 +256,7 @@ void GameFlow::ShuffleBoard() {
 // A new game (timed) or a new game for printing (untimed): a random slot of
 // the difficulty's puzzle file, shuffled.
 void GameFlow::StartNewGame(bool timed) {
+    newBoard_ = true; // the history ends with the board played so far
     state_.boardFileName = puzzleFileName[state_.difficulty];
     const int slot = random_.Random(4);
     ReadBoardSlot(services_.puzzlePath(state_.boardFileName), slot, nullptr);
@@ -359,6 +373,7 @@ bool GameFlow::ConfirmQuit() {
 }
 
 void GameFlow::CloseRequested() {
+    InputScope scope(*this);
     if (!ConfirmQuit()) state_.escapeConsumed = true;
 }
 

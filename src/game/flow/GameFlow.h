@@ -12,6 +12,7 @@
 
 #include "Board.h"
 #include "BoardFile.h"
+#include "CellSet.h"
 #include "Clock.h"
 #include "Dialogs.h"
 #include "DrawState.h"
@@ -23,6 +24,7 @@
 #include "Move.h"
 #include "RandomSource.h"
 #include "Surface.h"
+#include "UndoHistory.h"
 
 namespace rg {
 
@@ -91,8 +93,13 @@ class GameFlow {
     void CloseRequested();
 
     // Input of the main window, in picture pixels. A key press carries its
-    // virtual key code and the character it types (0 for none).
-    void KeyPressed(int virtualKey, int character);
+    // virtual key code, the character it types (0 for none) and whether
+    // Shift was held.
+    void KeyPressed(int virtualKey, int character, bool shift = false);
+    // Strg+Z (Undo) and Strg+Y or Strg+Umschalt+Z (Redo): without a loop as
+    // the menu command, inside a loop at once (its menu bar is disabled).
+    // Other commands are ignored.
+    void ShortcutPressed(Command command);
     void KeyReleased(int virtualKey);
     void MousePressed(MouseButton button, double x, double y);
     void MouseMoved(double x, double y);
@@ -119,8 +126,44 @@ class GameFlow {
     const PanelCounts& Counts() const { return state_.counts; }
     // What the picture shows, cell by cell and panel by panel.
     const DrawState& Shown() const { return shown_; }
+    // The highlights the board shows now: the keyboard cursor, the red
+    // values, the same-digit tint.
+    CellHighlights Highlights() const;
+    // The keyboard cursor's cell (its upper copy) and whether it is drawn.
+    CellRef Cursor() const { return cursor_; }
+    bool CursorShown() const { return cursorShown_; }
+    std::size_t UndoSteps() const { return history_.UndoCount(); }
+    std::size_t RedoSteps() const { return history_.RedoCount(); }
 
   private:
+    // Every input (a menu command, a key, a mouse event, a timer's action)
+    // runs inside one scope; when the outermost ends, the moves it made
+    // become one undo step.
+    class InputScope {
+      public:
+        explicit InputScope(GameFlow& flow) : flow_(flow) { ++flow_.inputDepth_; }
+        ~InputScope() {
+            if (--flow_.inputDepth_ == 0) flow_.EndOfInput();
+        }
+        InputScope(const InputScope&) = delete;
+        InputScope& operator=(const InputScope&) = delete;
+
+      private:
+        GameFlow& flow_;
+    };
+    void EndOfInput();
+    void RecordForUndo(const Move& move, const MoveResult& result);
+
+    // Undo and redo, keyboard play.
+    void Undo();
+    void Redo();
+    void AfterUndoOrRedo();
+    bool CellKeyPressed(int virtualKey, bool shift);
+    void MoveCursor(CellRef cell);
+    void EnterAtCursor(int value);
+    void ToggleMarkAtCursor(int digit);
+    void OpenPadAtCursor();
+
     // Moves and drawing.
     MoveResult Commit(const Move& move);
     MoveResult Reported(const Move& move, MoveResult result);
@@ -199,6 +242,18 @@ class GameFlow {
     std::optional<int> pressedButton_; // the button drawn pressed, if any
     bool wideAbortPressed_ = false;    // the own-board loop's wide Abbruch, pressed
     int ignoreReleaseOf_ = 0;          // the key whose character closed the pad
+
+    // Undo: the moves of the input now running, and the steps made so far.
+    struct UndoStep {
+        std::vector<MoveResult> moves; // in the order they were made
+    };
+    int inputDepth_ = 0;
+    UndoStep pending_;
+    bool newBoard_ = false; // the running input started or loaded a board
+    UndoHistory<UndoStep> history_;
+
+    CellRef cursor_{5, 5, 5};  // the middle of the diamond
+    bool cursorShown_ = false; // drawn once a cell key has used it in this loop
     struct Pad {
         bool open = false;
         int column = 0, row = 0;

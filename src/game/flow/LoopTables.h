@@ -7,9 +7,20 @@
 
 namespace rg {
 
-// Virtual key codes of the loops' key tables: letters are their upper-case
-// codes, Escape is 27.
+// Virtual key codes of the loops' keys: letters are their upper-case codes,
+// digits '0'..'9', the number block's digits 96..105.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyEnd = 35;
+inline constexpr int kKeyHome = 36;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyDelete = 46;
+inline constexpr int kKeyNumpad0 = 96;
 
 // What a loop key or a drawn button does.
 enum class LoopAction {

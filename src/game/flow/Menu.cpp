@@ -47,6 +47,12 @@ constexpr std::array kDefinition{
     Item(Command::MixBoard, "Brett &mischen"),
     kSeparator,
     Item(Command::EnterOwnBoard, "&Eigenes Brett"),
+    kSeparator,
+    // "&Rückgängig" would share its access key with "B&rett löschen".
+    Item(Command::Undo, "Rüc&kgängig\tStrg+Z"),
+    Item(Command::Redo, "&Wiederholen\tStrg+Y"),
+    kSeparator,
+    Item(Command::ToggleSameDigits, "&Gleiche Zahlen hervorheben"),
     kEnd,
     Title("Sch&wierigkeit"),
     Item(Command::ChooseLeicht, "&Leicht"),
@@ -77,7 +83,8 @@ constexpr std::array kCommands{
     Command::PrintNewGame,   Command::GenerateNewPuzzles, Command::UseShippedPuzzles,
     Command::ConfirmQuit,    Command::LoadSavedBoard,     Command::SaveBoard,
     Command::SolveBoard,     Command::ClearBoard,         Command::PrintBoard,
-    Command::MixBoard,       Command::EnterOwnBoard,      Command::ChooseLeicht,
+    Command::MixBoard,       Command::EnterOwnBoard,      Command::Undo,
+    Command::Redo,           Command::ToggleSameDigits,   Command::ChooseLeicht,
     Command::ChooseMittel,   Command::ChooseSchwer,       Command::ChooseExtrem,
     Command::UseDigits,      Command::UseLetters,         Command::ToggleCandidates,
     Command::ToggleSymmetry, Command::ShowHallOfFame,     Command::ShowInstructions,
@@ -185,6 +192,7 @@ std::vector<std::pair<Command, bool>> MenuChecks(const GameState& state) {
         {Command::UseLetters, !state.showDigits},
         {Command::ToggleCandidates, state.showCandidates},
         {Command::ToggleSymmetry, state.keepSymmetry},
+        {Command::ToggleSameDigits, state.sameDigitHighlight},
     };
 }
 

@@ -40,6 +40,10 @@ enum class Command {
     ToggleSymmetry = 45,
     ShowHallOfFame = 50,
     ShowInstructions = 60,
+    // After the documented items of the Optionen menu.
+    Undo = 70,
+    Redo = 71,
+    ToggleSameDigits = 75,
     ConfirmQuit = 99,
 };
 
@@ -78,7 +82,8 @@ std::span<const std::string_view> MenuDefinition();
 std::vector<MenuNode> BuildMenu(std::span<const std::string_view> definition);
 
 // The option items with their check marks for the given state: the four
-// difficulties, digits and letters, candidates, symmetry, in this order.
+// difficulties, digits and letters, candidates, symmetry, the same-digit
+// highlight, in this order.
 std::vector<std::pair<Command, bool>> MenuChecks(const GameState& state);
 
 } // namespace rg

@@ -126,8 +126,14 @@ void GameFlow::PadCharacter(int virtualKey, int character) {
     PadChose(value);
 }
 
-void GameFlow::KeyPressed(int virtualKey, int character) {
-    if (pad_.open && character != 0) PadCharacter(virtualKey, character);
+void GameFlow::KeyPressed(int virtualKey, int character, bool shift) {
+    InputScope scope(*this);
+    if (pad_.open) {
+        if (character != 0) PadCharacter(virtualKey, character);
+        return;
+    }
+    if ((mode_ == Mode::Playing || mode_ == Mode::OwnBoard) && !heldButton_)
+        CellKeyPressed(virtualKey, shift);
 }
 
 void GameFlow::ClosePad() {

@@ -24,6 +24,7 @@ void GameFlow::LeaveLoopAfterPause(bool updateClock) {
     mode_ = Mode::Leaving;
     host_.Refresh();
     host_.After(200, [this, updateClock] {
+        InputScope scope(*this);
         if (updateClock) UpdateClock();
         LeaveLoopNow();
     });
@@ -47,6 +48,7 @@ void GameFlow::LeaveOwnBoardByKey() {
     mode_ = Mode::Leaving;
     host_.Refresh();
     host_.After(200, [this, ground] {
+        InputScope scope(*this);
         if (ground) surface_.PutPicture(*ground, ownBoardAbortGround.x1, ownBoardAbortGround.y1);
         LeaveLoopNow();
     });
@@ -56,10 +58,15 @@ void GameFlow::LeaveLoopNow() {
     state_.ownBoardMode = false;
     mode_ = Mode::Idle;
     heldButton_.reset();
+    if (cursorShown_) {
+        cursorShown_ = false; // the cursor and its tint belong to the loop
+        Show();
+    }
     FinishCommand();
 }
 
 void GameFlow::KeyReleased(int virtualKey) {
+    InputScope scope(*this);
     // The release of a key whose character went into the number pad is not
     // a loop key (with letters shown, "d" for 4 must not print).
     if (ignoreReleaseOf_ != 0 && virtualKey == ignoreReleaseOf_) {
@@ -210,6 +217,7 @@ void GameFlow::ReleaseButtonWhenMouseIsUp(int button) {
 }
 
 void GameFlow::MouseReleased() {
+    InputScope scope(*this);
     if (heldButton_ && !host_.MouseButtonsHeld()) {
         const int button = *heldButton_;
         heldButton_.reset();
@@ -218,6 +226,7 @@ void GameFlow::MouseReleased() {
 }
 
 void GameFlow::MousePressed(MouseButton button, double x, double y) {
+    InputScope scope(*this);
     // The position as the mouse-move event records it.
     mouseX_ = static_cast<int>(std::lround(x));
     mouseY_ = static_cast<int>(std::lround(y));
@@ -241,6 +250,7 @@ void GameFlow::MousePressed(MouseButton button, double x, double y) {
 }
 
 void GameFlow::MouseMoved(double x, double y) {
+    InputScope scope(*this);
     mouseX_ = static_cast<int>(std::lround(x));
     mouseY_ = static_cast<int>(std::lround(y));
     if (pad_.open) {
@@ -261,13 +271,22 @@ void GameFlow::BoardClick(MouseButton button) {
     currentGrid_ = grid;
     const int column = (mouseX_ - gridOriginX[grid]) / kCellWidth + 1;
     const int row = (mouseY_ - gridOriginY[grid]) / kCellHeight + 1;
+    // The keyboard cursor follows a left click. It is drawn only once the
+    // keyboard has used it in this loop (as a focus frame shows for keyboard
+    // use), so play with the mouse alone looks as it always did; a drawn
+    // cursor moves when the cell's input is done (the pad saves the board
+    // under it as it was).
+    if (button == MouseButton::Left) cursor_ = {grid, column, row};
 
     if (mode_ == Mode::OwnBoard) {
         markMode_ = false;
         OpenPad(column, row);
         return;
     }
-    if (board_.clueValue[grid][column][row] != 0) return;
+    if (board_.clueValue[grid][column][row] != 0) {
+        if (button == MouseButton::Left && cursorShown_) Show(); // the cursor onto the clue
+        return;
+    }
     markMode_ = button == MouseButton::Right;
     if (markMode_ && board_.cellValue[grid][column][row] != 0) {
         Commit(SetValueMove{{grid, column, row}, 0});

@@ -26,7 +26,7 @@ void GameFlow::RepaintScreen() {
     DrawMainScreen(surface_, state_, shown_);
     // Every cell with the marks as they stand (computed ones included):
     // drawing only, nothing is decided.
-    rg::RedrawBoard(surface_, board_, state_, shown_);
+    rg::RedrawBoard(surface_, board_, state_, shown_, Highlights());
     DrawHelpPanel(surface_, state_, shown_.panels);
     if (mode_ != Mode::Idle) {
         DrawButtonBar(surface_);

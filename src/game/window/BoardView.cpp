@@ -71,15 +71,60 @@ void BoardView::paintEvent(QPaintEvent*) {
 
 namespace {
 
-// Virtual key code of a Qt key: letters and digits as their upper-case
-// character codes, Escape 27, Enter 13; 0 for the rest.
+// The digit key under a press with Shift held: the key itself where the
+// platform reports it (offscreen, Windows), else, as on X11 where Shift+1
+// arrives as "!" or whatever the layout puts there, the top row's scan code
+// (evdev: 10 for 1 ... 18 for 9, 19 for 0). -1 for any other key.
+int ShiftedDigit(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key - Qt::Key_0;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return -1;
+    const quint32 scan = event->nativeScanCode();
+    if (scan >= 10 && scan <= 18) return static_cast<int>(scan) - 9;
+    if (scan == 19) return 0;
+    return -1;
+}
+
+// Virtual key code of a Qt key, as Windows numbers them: letters and digits
+// as their upper-case character codes (a digit typed with Shift as its
+// digit), the number block's digits 96..105, Escape 27, Enter 13, Space 32,
+// Backspace 8, Delete 46, Home 36, End 35, the arrows 37..40; 0 for the rest.
 int VirtualKey(const QKeyEvent* event) {
     const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && (event->modifiers() & Qt::KeypadModifier))
+        return 96 + (key - Qt::Key_0);
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;
-    if (key == Qt::Key_Escape) return 27;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
-    return 0;
+    if (event->modifiers() & Qt::ShiftModifier) {
+        if (const int digit = ShiftedDigit(event); digit >= 0) return '0' + digit;
+    }
+    switch (key) {
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        return 0;
+    }
 }
 
 // Alt, Ctrl and Meta make a key a shortcut (a menu's, the desktop's), never
@@ -125,6 +170,20 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
+    // Strg+Z undoes, Strg+Y and Strg+Umschalt+Z redo, with or without a loop.
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    if (held == Qt::ControlModifier) {
+        const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+        if (event->key() == Qt::Key_Z && !shift && onUndo) {
+            onUndo();
+            return;
+        }
+        if (((event->key() == Qt::Key_Z && shift) || event->key() == Qt::Key_Y) && onRedo) {
+            onRedo();
+            return;
+        }
+    }
     if (IsShortcutKey(event)) return;
     if (!event->isAutoRepeat()) pressedKeys_.insert(PhysicalKey(event));
     int character = 0;
@@ -132,7 +191,8 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         character = 27;
     else if (!event->text().isEmpty() && event->text().at(0).isPrint())
         character = event->text().at(0).unicode();
-    if (onKeyPressed) onKeyPressed(VirtualKey(event), character);
+    if (onKeyPressed)
+        onKeyPressed(VirtualKey(event), character, (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
 void BoardView::keyReleaseEvent(QKeyEvent* event) {

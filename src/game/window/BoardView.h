@@ -42,15 +42,19 @@ class BoardView : public QWidget {
     std::function<void()> onResized;
 
     // Input in picture pixels. Keys carry the virtual key code (letters as
-    // their upper-case codes, digits, Escape 27, Enter 13) and, for a press,
-    // the character typed (0 for none). A key held with Alt, Ctrl or Meta is
+    // their upper-case codes, digits, Escape 27, Enter 13, the cursor and
+    // editing keys as Windows numbers them) and, for a press, the character
+    // typed (0 for none) and whether Shift was held. A key held with Alt, Ctrl or Meta is
     // no game input. A release is passed on only for a key whose press this
     // view received: a key pressed in a dialog, a menu or another window and
     // let go after the focus came back here is not a loop key.
     std::function<void(bool left, QPointF)> onMousePressed;
     std::function<void(QPointF)> onMouseMoved;
     std::function<void()> onMouseReleased;
-    std::function<void(int virtualKey, int character)> onKeyPressed;
+    std::function<void(int virtualKey, int character, bool shift)> onKeyPressed;
+    // Strg+Z, and Strg+Y or Strg+Umschalt+Z (also while the menu bar is disabled).
+    std::function<void()> onUndo;
+    std::function<void()> onRedo;
     std::function<void(int virtualKey)> onKeyReleased;
     bool ButtonsHeld() const { return buttonsHeld_; }
 

@@ -197,7 +197,11 @@ void GameWindow::Connect(GameFlow& flow) {
     };
     view_->onMouseMoved = [&flow](QPointF at) { flow.MouseMoved(at.x(), at.y()); };
     view_->onMouseReleased = [&flow] { flow.MouseReleased(); };
-    view_->onKeyPressed = [&flow](int key, int character) { flow.KeyPressed(key, character); };
+    view_->onKeyPressed = [&flow](int key, int character, bool shift) {
+        flow.KeyPressed(key, character, shift);
+    };
+    view_->onUndo = [&flow] { flow.ShortcutPressed(Command::Undo); };
+    view_->onRedo = [&flow] { flow.ShortcutPressed(Command::Redo); };
     view_->onKeyReleased = [&flow](int key) { flow.KeyReleased(key); };
     view_->setFocus();
 }

@@ -1,5 +1,5 @@
-// The sixteen colours of the game as Windows COLORREF values; every drawing names its colour by
-// index.
+// The colours of the game as Windows COLORREF values (the sixteen of the original game, then the
+// colours of the board's highlights); every drawing names its colour by index.
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 namespace rg {
 
 // COLORREF byte order: 0x00BBGGRR (red in the lowest byte).
-inline constexpr std::array<std::uint32_t, 16> palette{
+inline constexpr std::array<std::uint32_t, 20> palette{
     0x000000, // 0 black: pen and text
     0x0000DA, // 1 red (218, 0, 0): shared-box frames, hotkey letters
     0x008000, // 2
@@ -25,6 +25,10 @@ inline constexpr std::array<std::uint32_t, 16> palette{
     0xFF00FF, // 13
     0xFFFF00, // 14
     0xFFFFFF, // 15 white
+    0xDC5A00, // 16 keyboard cursor frame (0, 90, 220)
+    0xFFE4CD, // 17 same-digit tint on a white cell (205, 228, 255)
+    0xE1BEA5, // 18 same-digit tint on a clue cell (165, 190, 225)
+    0x00A000, // 19 hint frame (0, 160, 0)
 };
 
 inline constexpr int kBlack = 0;
@@ -34,6 +38,10 @@ inline constexpr int kGrey = 7;
 inline constexpr int kDarkGrey = 8;
 inline constexpr int kBackground = 12;
 inline constexpr int kWhite = 15;
+inline constexpr int kCursorFrame = 16;
+inline constexpr int kTint = 17;
+inline constexpr int kClueTint = 18;
+inline constexpr int kHintFrame = 19;
 
 constexpr int RedOf(std::uint32_t colorref) {
     return static_cast<int>(colorref & 0xFF);

@@ -14,13 +14,14 @@ namespace rg {
 
 QColor PaletteColor(int index) {
     // Asked for with every primitive: made once.
-    static const std::array<QColor, 16> colours = [] {
-        std::array<QColor, 16> made;
+    static const std::array<QColor, palette.size()> colours = [] {
+        std::array<QColor, palette.size()> made;
         for (std::size_t i = 0; i < made.size(); ++i)
             made[i] = QColor(RedOf(palette[i]), GreenOf(palette[i]), BlueOf(palette[i]));
         return made;
     }();
-    return colours[static_cast<std::size_t>(std::clamp(index, 0, 15))];
+    return colours[static_cast<std::size_t>(
+        std::clamp(index, 0, static_cast<int>(palette.size()) - 1))];
 }
 
 namespace {
