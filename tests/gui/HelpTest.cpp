@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@
 #include "HelpSystem.h"
 #include "HelpWindow.h"
 #include "InformationForm.h"
+#include "LoopTables.h"
+#include "Menu.h"
 #include "QtHelpSystem.h"
 
 namespace rg {
@@ -82,6 +85,51 @@ void CopyPage(const QString& name, const QString& toDirectory) {
     QVERIFY(QFile::copy(QDir(kShippedHelp).filePath(name), QDir(toDirectory).filePath(name)));
 }
 
+// The source of a shipped page, as written (markup included).
+QString PageSource(const QString& name) {
+    QFile page(QDir(kShippedHelp).filePath(name));
+    if (!page.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(page.readAll());
+}
+
+// A menu caption as the help names it: without the access-key "&" and the
+// shortcut after the tab.
+QString CaptionInHelp(const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    return text.left(text.indexOf(QLatin1Char('\t'))).remove(QLatin1Char('&'));
+}
+
+// The name on a German keyboard under which the help names a key of the
+// loops' key tables; empty for a key the help has no name for yet.
+QString KeyNameInHelp(int virtualKey) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z') return QString(QChar(virtualKey));
+    if (virtualKey >= '0' && virtualKey <= '9') return QString(QChar(virtualKey));
+    if (virtualKey >= 96 && virtualKey <= 105) return QString(QChar('0' + virtualKey - 96));
+    switch (virtualKey) {
+    case 8:
+        return QStringLiteral("Rücktaste");
+    case 13:
+        return QStringLiteral("Eingabe");
+    case kKeyEscape:
+        return QStringLiteral("Escape");
+    case 32:
+        return QStringLiteral("Leertaste");
+    case 35:
+        return QStringLiteral("Ende");
+    case 36:
+        return QStringLiteral("Pos1");
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+        return QStringLiteral("Pfeiltasten");
+    case 46:
+        return QStringLiteral("Entf");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 class HelpTest : public QObject {
@@ -128,7 +176,8 @@ class HelpTest : public QObject {
         for (const char* words :
              {"neun klassischen 9×9-Gittern", "12 solche gemeinsamen", "621 Felder", "Ziffernblock",
               "Rechte Maustaste", "a bis i", "Kandidaten", "Escape", "K, dann O", "Schaltflächen",
-              "Zeitmessung", "Ruhmeshalle"})
+              "Zeitmessung", "Ruhmeshalle", "Zeitmessung beenden?", "Pause – weiter mit P",
+              "spielstand.rgs"})
             QVERIFY2(explanation.contains(QString::fromUtf8(words)), words);
 
         // With the HTML help the window stays open across menu commands, and
@@ -141,6 +190,54 @@ class HelpTest : public QObject {
         QVERIFY(driver.acted());
         QVERIFY(!viewer.isVisible());
         QVERIFY(dialogs.asked.empty());
+    }
+
+    void EveryMenuItemIsDescribedInTheOverview() {
+        // Taken from the menu the game builds, so that an item added to the
+        // menu without its row in the overview fails here. Each menu has a
+        // heading "Menü „Title“"; each item is the bold head of a row, alone
+        // or in a list ("Leicht, Mittel, Schwer, Extrem").
+        const QString overview = PageSource(kOverview);
+        QVERIFY(!overview.isEmpty());
+        int items = 0;
+        std::function<void(const MenuNode&)> check = [&](const MenuNode& node) {
+            if (node.kind == MenuNode::Kind::Separator) return;
+            const QString caption = CaptionInHelp(node.caption);
+            const QString pattern =
+                node.kind == MenuNode::Kind::Submenu
+                    ? QStringLiteral("Menü „%1“").arg(QRegularExpression::escape(caption))
+                    : QStringLiteral("<b>(?:[^<]*, )?%1(?:, [^<]*)?</b>")
+                          .arg(QRegularExpression::escape(caption));
+            QVERIFY2(overview.contains(QRegularExpression(pattern)), qPrintable(caption));
+            ++items;
+            for (const MenuNode& child : node.children) check(child);
+        };
+        for (const MenuNode& node : BuildMenu(MenuDefinition())) check(node);
+        QVERIFY(items >= static_cast<int>(AllCommands().size()));
+    }
+
+    void EveryLoopKeyIsExplainedInTheKeyTable() {
+        // Each key of the play and own-board loops is named in bold on the
+        // explanation page, as the key tables there write keys.
+        const QString explanation = PageSource(kExplanation);
+        QVERIFY(!explanation.isEmpty());
+        std::vector<int> keys;
+        for (const LoopKey& key : playLoopKeys) keys.push_back(key.virtualKey);
+        for (const LoopKey& key : ownBoardLoopKeys) keys.push_back(key.virtualKey);
+        for (const int key : keys) {
+            const QString name = KeyNameInHelp(key);
+            QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("no help name for key code %1 "
+                                                                "(add it to KeyNameInHelp)")
+                                                     .arg(key)));
+            const QString bold = QStringLiteral("<b>%1</b>").arg(name);
+            QVERIFY2(explanation.contains(bold), qPrintable(bold));
+        }
+        // The keys of keyboard play and of undo are named the same way.
+        for (const char* name : {"Pfeiltasten", "Pos1", "Ende", "Entf", "Rücktaste", "Eingabe",
+                                 "Leertaste", "Umschalt", "Strg", "Z", "Y", "T", "P"}) {
+            const QString bold = QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(name));
+            QVERIFY2(explanation.contains(bold), qPrintable(bold));
+        }
     }
 
     void TopicThatCannotBeShownGivesTheErrorMessage() {
