@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,26 +11,11 @@
 #include "GameState.h"
 #include "Generator.h"
 #include "NaiveSolver.h"
+#include "ShippedBoards.h"
 
 namespace {
 
-// The shipped files, found from this source file: bench/ and data/ are
-// neighbours in the project.
-const std::vector<rg::Board>& ShippedBoards(int difficulty) {
-    static const std::vector<std::vector<rg::Board>> all = [] {
-        const std::filesystem::path data =
-            std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
-        std::vector<std::vector<rg::Board>> files(rg::kDifficulties);
-        for (int d = 0; d < rg::kDifficulties; ++d)
-            for (int slot = 0; slot < 4; ++slot) {
-                rg::Board board;
-                rg::LoadBoardSlot(board, data / rg::puzzleFileName[d], slot);
-                files[d].push_back(board);
-            }
-        return files;
-    }();
-    return all[difficulty];
-}
+using rg::bench::ShippedBoards;
 
 std::string Label(int difficulty, int slot) {
     return std::string(rg::DifficultyName(static_cast<rg::Difficulty>(difficulty))) + " slot " +

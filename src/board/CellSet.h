@@ -6,7 +6,8 @@
 
 namespace rg {
 
-// Each of grid, column and row is 1..9.
+// Each of grid, column and row is 1..9. The two copies of a shared cell are
+// two members; whoever fills the set adds both.
 class CellSet {
   public:
     bool Contains(int grid, int column, int row) const { return cells_[Index(grid, column, row)]; }

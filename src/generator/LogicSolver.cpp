@@ -124,21 +124,26 @@ int LogicSolver::PlaceAll(const std::vector<std::pair<int, int>>& found) {
 // Per unit one pass over its cells: the digits that fit once among the open
 // cells, those that fit twice or more, and those placed; a digit neither
 // placed nor fitting anywhere leaves the position without a solution.
+inline LogicSolver::UnitTally LogicSolver::Tally(const Unit& unit) const {
+    UnitTally t;
+    for (std::int16_t cell : unit.cells) {
+        const std::uint16_t m = candidates_[cell];
+        if (value_[cell] != 0) {
+            t.placed |= m;
+            continue;
+        }
+        t.twice |= t.once & m;
+        t.once |= m;
+    }
+    return t;
+}
+
 int LogicSolver::HiddenSingles(bool boxesOnly) {
     std::vector<std::pair<int, int>> found;
     std::array<bool, kMaxShapeCells> taken{};
     for (const Unit& unit : shape_->Units()) {
         if (boxesOnly && unit.kind != UnitKind::Box) continue;
-        std::uint16_t once = 0, twice = 0, placed = 0;
-        for (std::int16_t cell : unit.cells) {
-            const std::uint16_t m = candidates_[cell];
-            if (value_[cell] != 0) {
-                placed |= m;
-                continue;
-            }
-            twice |= once & m;
-            once |= m;
-        }
+        const auto [once, twice, placed] = Tally(unit);
         if ((once | placed) != kAllDigits) {
             contradiction_ = true;
             return 0;
@@ -156,6 +161,31 @@ int LogicSolver::HiddenSingles(bool boxesOnly) {
         }
     }
     return PlaceAll(found);
+}
+
+std::optional<SingleStep> LogicSolver::FindSingle(Technique technique) const {
+    const Shape& t = *shape_;
+    if (technique == Technique::NakedSingle) {
+        for (int cell = 0; cell < t.cellTotal; ++cell)
+            if (value_[cell] == 0 && SingleDigit(candidates_[cell]))
+                return SingleStep{cell, std::countr_zero(candidates_[cell]) + 1, -1};
+        return std::nullopt;
+    }
+    if (technique != Technique::BoxSingle && technique != Technique::HiddenSingle)
+        return std::nullopt;
+    const bool boxes = technique == Technique::BoxSingle;
+    for (int u = 0; u < t.unitTotal; ++u) {
+        const Unit& unit = t.units[u];
+        if ((unit.kind == UnitKind::Box) != boxes) continue;
+        const auto [once, twice, placed] = Tally(unit);
+        const std::uint16_t single = once & ~twice & ~placed;
+        if (single == 0) continue;
+        const std::uint16_t bit = static_cast<std::uint16_t>(single & -single);
+        for (std::int16_t cell : unit.cells)
+            if (value_[cell] == 0 && (candidates_[cell] & bit) != 0)
+                return SingleStep{cell, std::countr_zero(bit) + 1, u};
+    }
+    return std::nullopt;
 }
 
 int LogicSolver::NakedSingles() {

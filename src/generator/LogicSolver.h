@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,14 @@ inline constexpr int kTechniqueCount = 21;
 // "x-chain", "xy-chain", "guessing".
 const char* TechniqueName(Technique technique);
 
+// One single found in a position and not yet placed.
+struct SingleStep {
+    int cell = -1; // the distinct cell
+    int digit = 0; // 1..9
+    int unit = -1; // the unit (index into the shape's units) where the digit has its
+                   // only place; -1 for a naked single
+};
+
 // A position in candidate form: the digits placed so far and, per cell, the
 // digits still possible (bit d - 1 for digit d; a placed cell keeps only its
 // own). The rater's solving engine, open to tests that set up positions of
@@ -91,6 +100,13 @@ class LogicSolver {
     // Places the solution's digit in the first cell with the fewest candidates.
     void Guess(const CellDigits& solution);
 
+    // The first single of the kind, found as Apply would find it but not
+    // placed: BoxSingle and HiddenSingle walk the units in order (HiddenSingle
+    // only the rows and columns: a box's singles are the box singles),
+    // NakedSingle the cells. Nothing for another technique or when none is
+    // there. Apply stays the rater's fast path; this serves the player's hint.
+    std::optional<SingleStep> FindSingle(Technique technique) const;
+
   private:
     using CellBits = std::array<std::uint64_t, kSeesWords>;
     // A unit in which a digit has exactly two places.
@@ -98,7 +114,14 @@ class LogicSolver {
         std::int16_t a, b;
     };
 
+    // Per unit: the digits that fit exactly once among its open cells, those
+    // that fit twice or more, and those placed.
+    struct UnitTally {
+        std::uint16_t once = 0, twice = 0, placed = 0;
+    };
+
     bool Place(int cell, int digit);
+    UnitTally Tally(const Unit& unit) const;
     std::uint16_t Positions(const Unit& unit, std::uint16_t bit) const;
     std::uint16_t PlacedIn(const Unit& unit) const;
     int PlaceAll(const std::vector<std::pair<int, int>>& found);

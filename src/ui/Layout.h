@@ -244,5 +244,13 @@ inline constexpr TextPlace clueCountLabelPlace{817, 608}; // "Vorgegebene Zahlen
 inline constexpr TextPlace clueCountPlace{977, 607};      // just behind the 20 label characters
 inline constexpr TextPlace difficultyNamePlace{857, 621};
 inline constexpr TextPlace helpTextPlace{803, 708};
+// A help text with a line break ("\n") stands in two rows centred in the
+// field (y 692..733 inside its border), a little further left than a
+// one-line text, so that a line of helpLineLimit characters of the panel font
+// (8 pixels each) fits between the field's borders.
+inline constexpr TextPlace helpFirstLinePlace{798, 699};
+inline constexpr TextPlace helpSecondLinePlace{798, 715};
+inline constexpr int helpLineLimit = 27;    // characters of a line of a two-line text
+inline constexpr int helpOneLineLimit = 26; // characters of a one-line text
 
 } // namespace rg

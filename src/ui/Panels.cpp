@@ -22,12 +22,12 @@ void PanelTextMode(Surface& surface, int fontCode) {
 }
 
 // Puts the white ground back from x to the right edge of the panel's field,
-// one line of the current font high, and the field's black border there (a
-// clue count of three digits reaches onto it), so that a shorter text drawn
-// next leaves nothing of a longer one behind (" 6 " over " 154 " showed
-// "6 4"). Leaves the panel text mode of the current font.
-void ClearFieldLine(Surface& surface, const PanelLayout& panel, int x, int y) {
-    const int right = panel.whiteField.x2, bottom = y + surface.TextHeight() - 1;
+// rows y..bottom, and the field's black border there (a clue count of three
+// digits reaches onto it), so that a shorter text drawn next leaves nothing
+// of a longer one behind (" 6 " over " 154 " showed "6 4"). Leaves the panel
+// text mode of the current font.
+void ClearFieldRows(Surface& surface, const PanelLayout& panel, int x, int y, int bottom) {
+    const int right = panel.whiteField.x2;
     surface.SetPen(kWhite);
     surface.SetFill(kWhite);
     surface.FilledRectangle(x, y, right - 1, bottom);
@@ -35,6 +35,11 @@ void ClearFieldLine(Surface& surface, const PanelLayout& panel, int x, int y) {
     surface.SetFill(kBlack);
     surface.FilledRectangle(right, y, right, bottom);
     surface.SetFill(kWhite);
+}
+
+// The same for one line of the current font from y.
+void ClearFieldLine(Surface& surface, const PanelLayout& panel, int x, int y) {
+    ClearFieldRows(surface, panel, x, y, y + surface.TextHeight() - 1);
 }
 
 // The nine counts " n ", digit by digit, on their cleared row.
@@ -148,8 +153,25 @@ void DrawHelpPanel(Surface& surface, const GameState& state, PanelsShown& shown)
 
 void ShowHelpText(Surface& surface, const GameState& state, PanelsShown& shown) {
     PanelTextMode(surface, kFontPanel);
-    ClearFieldLine(surface, helpPanel, helpTextPlace.x, helpTextPlace.y);
-    surface.Text(helpTextPlace.x, helpTextPlace.y, state.helpText);
+    const std::string_view text = state.helpText;
+    const std::size_t lineBreak = text.find('\n');
+    if (lineBreak == std::string_view::npos && shown.helpText.find('\n') == std::string::npos) {
+        ClearFieldLine(surface, helpPanel, helpTextPlace.x, helpTextPlace.y);
+        surface.Text(helpTextPlace.x, helpTextPlace.y, text);
+    } else {
+        // A two-line text, or one after it: the rows of both lines are
+        // cleared across the field, the one-line row between them too.
+        ClearFieldRows(surface, helpPanel, helpPanel.whiteField.x1 + 1, helpFirstLinePlace.y,
+                       helpSecondLinePlace.y + surface.TextHeight() - 1);
+        if (lineBreak == std::string_view::npos) {
+            surface.Text(helpTextPlace.x, helpTextPlace.y, text);
+        } else {
+            const std::string_view second = text.substr(lineBreak + 1);
+            surface.Text(helpFirstLinePlace.x, helpFirstLinePlace.y, text.substr(0, lineBreak));
+            surface.Text(helpSecondLinePlace.x, helpSecondLinePlace.y,
+                         second.substr(0, second.find('\n')));
+        }
+    }
     shown.helpText = state.helpText;
 }
 

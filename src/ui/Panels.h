@@ -51,7 +51,10 @@ void DrawHelpPanel(Surface& surface, const GameState& state, PanelsShown& shown)
 
 // Prints state.helpText in place of the previous hint (its line of the field
 // is cleared first: "Bitte ein Feld anklicken!" is one character shorter
-// than "Bitte Menupunkt auswählen!").
+// than "Bitte Menupunkt auswählen!"). A text with a line break ("\n") is
+// shown as two lines (helpFirstLinePlace, helpSecondLinePlace; a further
+// break ends the second line); when it or the text shown before has two
+// lines, the field's rows of both lines are cleared first.
 void ShowHelpText(Surface& surface, const GameState& state, PanelsShown& shown);
 
 // Frame and white field; the time is shown by the clock's own text field.

@@ -324,6 +324,99 @@ class PanelsTest : public QObject {
         QCOMPARE(clock.texts.size(), std::size_t(2));
     }
 
+    // A help text with a line break stands as two lines inside the white
+    // field; the next one-line text leaves the same picture as if it had
+    // been drawn alone (no trace of either line), at scale 1 and 1.25.
+    void HelpPanelShowsTwoLinesAndClearsBoth() {
+        const std::string oneLine = "Bitte Menupunkt auswählen!";
+        // Two lines of the longest length a hint has.
+        const std::string twoLines = "Tipp (Verdecktes Tripel): 9\nGitter 9, Zeile 9, Spalte 9";
+        for (double scale : {1.0, 1.25}) {
+            const QString name = QStringLiteral("scale %1").arg(scale);
+            const auto picture = [scale] {
+                QImage image(qRound(kPictureWidth * scale), qRound(kPictureHeight * scale),
+                             QImage::Format_RGB32);
+                image.fill(PaletteColor(kBackground));
+                return image;
+            };
+            // The one-line text drawn alone.
+            QImage alone = picture();
+            {
+                PainterSurface surface(alone);
+                surface.SetScale(scale);
+                GameState state;
+                state.helpText = oneLine;
+                PanelsShown shown;
+                DrawHelpPanel(surface, state, shown);
+            }
+            // The one-line text, then the two lines, then the one line again.
+            QImage image = picture();
+            PainterSurface surface(image);
+            surface.SetScale(scale);
+            GameState state;
+            state.helpText = oneLine;
+            PanelsShown shown;
+            DrawHelpPanel(surface, state, shown);
+            state.helpText = twoLines;
+            DrawPanelChanges(surface, state, shown);
+            surface.Flush();
+            QCOMPARE(shown.helpText, twoLines);
+            if (scale == 1.0) {
+                // Both lines inked, each in its row; the field's border and
+                // the white margins around the text untouched.
+                QVERIFY2(DarkPixels(image, {798, 699, 1013, 710}) > 150, qPrintable(name));
+                QVERIFY2(DarkPixels(image, {798, 715, 1013, 726}) > 150, qPrintable(name));
+                QVERIFY(DarkPixels(image, {980, 699, 1013, 710}) > 10); // "): 9" reaches right
+                QVERIFY(DarkPixels(image, {980, 715, 1013, 726}) > 10); // "Spalte 9" too
+                QCOMPARE(InkPixels(image, {796, 692, 1015, 698}), 0);
+                QCOMPARE(InkPixels(image, {796, 727, 1015, 733}), 0);
+                QCOMPARE(InkPixels(image, {796, 692, 797, 733}), 0);
+                QCOMPARE(InkPixels(image, {1014, 692, 1015, 733}), 0);
+                QCOMPARE(InkPixels(image, {796, 711, 1015, 714}), 0); // between the lines
+                QCOMPARE(PixelsOf(image, {1016, 691, 1016, 734}, kBlack), 44);
+                QCOMPARE(PixelsOf(image, {795, 691, 795, 734}, kBlack), 44);
+                QCOMPARE(PixelsOf(image, {795, 734, 1016, 734}, kBlack), 222);
+            } else {
+                QVERIFY2(!SameArea(image, alone, {0, 0, image.width() - 1, image.height() - 1}),
+                         qPrintable(name));
+            }
+            state.helpText = oneLine;
+            DrawPanelChanges(surface, state, shown);
+            surface.Flush();
+            QVERIFY2(image == alone, qPrintable(name));
+        }
+    }
+
+    // The calls: each line at its place in the panel font, and a one-line
+    // text after two lines clears the rows of both across the field.
+    void HelpPanelTwoLineCalls() {
+        RecordingSurface surface;
+        GameState state;
+        state.helpText = "Tipp: Einzige Stelle für 7\nin Gitter 5, Zeile 3";
+        PanelsShown shown;
+        DrawHelpPanel(surface, state, shown);
+        QVERIFY(Contains(surface.texts,
+                         {798, 699, "Tipp: Einzige Stelle für 7", kFontPanel, kBlack, false}));
+        QVERIFY(
+            Contains(surface.texts, {798, 715, "in Gitter 5, Zeile 3", kFontPanel, kBlack, false}));
+        QVERIFY(surface.At(803, 708).empty());
+        surface.Clear();
+        state.helpText = "Bitte ein Feld anklicken!";
+        DrawPanelChanges(surface, state, shown);
+        QCOMPARE(surface.texts.size(), std::size_t(1));
+        QVERIFY(Contains(surface.texts,
+                         {803, 708, "Bitte ein Feld anklicken!", kFontPanel, kBlack, false}));
+        const FillCall cleared{796, 699, 1015, 726, kWhite, kWhite};
+        QVERIFY(std::find(surface.fills.begin(), surface.fills.end(), cleared) !=
+                surface.fills.end());
+        // One line after one line: cleared and drawn as ever, one row only.
+        surface.Clear();
+        state.helpText = "Bitte Menupunkt auswählen!";
+        DrawPanelChanges(surface, state, shown);
+        QCOMPARE(surface.fills.size(), std::size_t(2));
+        QCOMPARE(surface.fills[0], (FillCall{803, 708, 1015, 719, kWhite, kWhite}));
+    }
+
     // The status line shows the text of the status the core decided; the
     // decision asks for one beep per update on a board that breaks the rule.
     void StatusLineShowsTheDecisionAndBeepsOnConflict() {
