@@ -27,6 +27,8 @@ enum Effect : unsigned {
     kMarks = 1u << 8,
     kShuffle = 1u << 9,
     kPad = 1u << 10,
+    kHint = 1u << 12,    // the help panel names the next step
+    kChecked = 1u << 13, // the help panel tells the check's verdict
 };
 
 unsigned EffectOf(LoopAction action) {
@@ -51,6 +53,10 @@ unsigned EffectOf(LoopAction action) {
         return kMarks;
     case LoopAction::Shuffle:
         return kShuffle;
+    case LoopAction::Hint:
+        return kHint;
+    case LoopAction::Check:
+        return kChecked;
     }
     return kNothing;
 }
@@ -80,6 +86,8 @@ struct LoopGame : FlowGame {
         if (state.armedKey == "K") seen |= kArmed;
         if (state.showCandidates) seen |= kMarks;
         if (flow.PadOpen()) seen |= kPad;
+        if (state.helpText.rfind("Tipp", 0) == 0) seen |= kHint;
+        if (state.helpText.rfind("Prüfen", 0) == 0) seen |= kChecked;
         Board reset = before;
         ResetToClues(reset);
         const std::uint64_t digest = fixtures::Digest(board);

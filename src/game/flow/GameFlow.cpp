@@ -30,6 +30,11 @@ MoveResult GameFlow::Commit(const Move& move) {
 
 MoveResult GameFlow::Reported(const Move& move, MoveResult result) {
     RecordForUndo(move, result);
+    if (result.ChangedSomething()) {
+        // A hint's frame and the red of a check hold until the next change.
+        hintCells_.Clear();
+        wrongCells_.Clear();
+    }
     if (services_.moveApplied) services_.moveApplied(move, result);
     return result;
 }
@@ -226,6 +231,12 @@ void GameFlow::Dispatch(Command command) {
     case Command::Redo:
         Redo();
         break;
+    case Command::ShowHint:
+        ShowHint();
+        break;
+    case Command::CheckValues:
+        CheckPlayerValues();
+        break;
     case Command::ToggleSameDigits:
         Commit(SetOptionMove{GameOption::SameDigitHighlight, state_.sameDigitHighlight ? 0 : 1});
         Show();
@@ -350,7 +361,9 @@ void GameFlow::FinishCommand() {
     host_.SetMenuEnabled(true);
     host_.SetPointer(PointerShape::Arrow);
     UpdateMenuChecks();
-    state_.helpText = kHelpChooseMenu;
+    // A hint or a check leaves its text until the next command.
+    if (!keepHelpText_) state_.helpText = kHelpChooseMenu;
+    keepHelpText_ = false;
     ShowPanels(); // the difficulty panel and the hint
     if (buttonBarImage_) surface_.PutPicture(*buttonBarImage_, buttonBarArea.x1, buttonBarArea.y1);
     pressedButton_.reset();

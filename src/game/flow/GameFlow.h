@@ -41,6 +41,7 @@ inline constexpr const char* kUseShippedQuestion =
 inline constexpr const char* kNoOwnPuzzles =
     "Es werden bereits die mitgelieferten Rätsel gespielt.";
 inline constexpr const char* kNoPuzzlesMade = "Es ließen sich keine neuen Rätsel erzeugen.";
+inline constexpr const char* kEndTimingQuestion = "Zeitmessung beenden?";
 
 enum class MouseButton { Left, Right };
 
@@ -164,6 +165,11 @@ class GameFlow {
     void ToggleMarkAtCursor(int digit);
     void OpenPadAtCursor();
 
+    // Tipp and Prüfen.
+    bool TimingMayEnd();
+    void ShowHint();
+    void CheckPlayerValues();
+
     // Moves and drawing.
     MoveResult Commit(const Move& move);
     MoveResult Reported(const Move& move, MoveResult result);
@@ -252,8 +258,11 @@ class GameFlow {
     bool newBoard_ = false; // the running input started or loaded a board
     UndoHistory<UndoStep> history_;
 
-    CellRef cursor_{5, 5, 5};  // the middle of the diamond
-    bool cursorShown_ = false; // drawn once a cell key has used it in this loop
+    CellRef cursor_{5, 5, 5};   // the middle of the diamond
+    bool cursorShown_ = false;  // drawn once a cell key has used it in this loop
+    CellSet hintCells_;         // framed by the last hint, until the next change
+    CellSet wrongCells_;        // red after Prüfen, until the next change
+    bool keepHelpText_ = false; // the command's help text stays when it ends
     struct Pad {
         bool open = false;
         int column = 0, row = 0;

@@ -68,6 +68,8 @@ void GameFlow::Redo() {
 // The board as it now stands is shown; a step made again may finish a
 // timed game. The timing is left as it is: an undo never restarts it.
 void GameFlow::AfterUndoOrRedo() {
+    hintCells_.Clear();
+    wrongCells_.Clear();
     UpdateMenuChecks(); // a step may have switched the automatic marks
     Show();
     FinishTest();
@@ -179,6 +181,8 @@ CellHighlights GameFlow::Highlights() const {
     CellHighlights highlights;
     if (state_.paused) return highlights;
     if (state_.status == BoardStatus::Conflict) highlights.red = ConflictCells(board_);
+    highlights.red.Unite(wrongCells_);
+    highlights.hinted = hintCells_;
     // The cursor stays drawn through the pause before a loop ends.
     if (mode_ != Mode::Idle && cursorShown_) {
         highlights.cursor = cursor_;

@@ -34,6 +34,8 @@ enum class LoopAction {
     Solve,       // O: solves when armed, disarms in every case
     ToggleMarks, // M: automatic marks on or off
     Shuffle,     // X: the board shuffled
+    Hint,        // T: the next logical step framed and named
+    Check,       // F: the values that differ from the solution in red
 };
 
 // When a key's row applies.
@@ -63,6 +65,8 @@ inline constexpr std::array playLoopKeys{
     LoopKey{'M', LoopAction::ToggleMarks},
     LoopKey{'D', LoopAction::Print},
     LoopKey{'H', LoopAction::Help},
+    LoopKey{'T', LoopAction::Hint},
+    LoopKey{'F', LoopAction::Check},
 };
 
 inline constexpr std::array ownBoardLoopKeys{

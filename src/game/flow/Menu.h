@@ -43,6 +43,8 @@ enum class Command {
     // After the documented items of the Optionen menu.
     Undo = 70,
     Redo = 71,
+    ShowHint = 72,
+    CheckValues = 73,
     ToggleSameDigits = 75,
     ConfirmQuit = 99,
 };

@@ -145,6 +145,14 @@ void GameFlow::RunLoopAction(LoopAction action, bool byKey) {
         ShuffleBoard();
         RedrawWholeBoard();
         return;
+    case LoopAction::Hint:
+        ShowHint();
+        keepHelpText_ = false; // the loop goes on; the text stays until the next input's
+        return;
+    case LoopAction::Check:
+        CheckPlayerValues();
+        keepHelpText_ = false;
+        return;
     default:
         break;
     }
