@@ -6,6 +6,7 @@
 
 #include "FlowFixture.h"
 #include "RuleCheck.h"
+#include "SessionRules.h"
 #include "Solver.h"
 
 namespace rg::flowtest {
@@ -27,6 +28,7 @@ enum Effect : unsigned {
     kMarks = 1u << 8,
     kShuffle = 1u << 9,
     kPad = 1u << 10,
+    kPaused = 1u << 11,
 };
 
 unsigned EffectOf(LoopAction action) {
@@ -51,6 +53,8 @@ unsigned EffectOf(LoopAction action) {
         return kMarks;
     case LoopAction::Shuffle:
         return kShuffle;
+    case LoopAction::Pause:
+        return kPaused;
     }
     return kNothing;
 }
@@ -80,6 +84,7 @@ struct LoopGame : FlowGame {
         if (state.armedKey == "K") seen |= kArmed;
         if (state.showCandidates) seen |= kMarks;
         if (flow.PadOpen()) seen |= kPad;
+        if (state.paused) seen |= kPaused;
         Board reset = before;
         ResetToClues(reset);
         const std::uint64_t digest = fixtures::Digest(board);
@@ -116,6 +121,8 @@ TEST(LoopTables, EveryKeyRowRunsItsActionWhenItsConditionHolds) {
                 LoopGame game(table.mode, row.when != KeyCondition::DigitsShown || conditionMet);
                 if (row.when == KeyCondition::EscapeNotConsumed && !conditionMet)
                     game.state.escapeConsumed = true;
+                if (row.when == KeyCondition::TimedGame && conditionMet)
+                    StartTiming(game.state, game.host.now);
                 // O solves only when K armed it.
                 if (row.action == LoopAction::Solve) game.Key('K');
                 game.Key(row.virtualKey);

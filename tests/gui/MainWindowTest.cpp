@@ -96,6 +96,8 @@ class MainWindowTest : public QObject {
                                    "70:Rüc&kgängig\tStrg+Z",
                                    "71:&Wiederholen\tStrg+Y",
                                    "-",
+                                   "74:P&ause\tP",
+                                   "-",
                                    "75:&Gleiche Zahlen hervorheben",
                                    "Sch&wierigkeit",
                                    "30:&Leicht",

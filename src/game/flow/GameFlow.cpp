@@ -124,6 +124,11 @@ void GameFlow::MenuEvent(int id) {
 
 void GameFlow::MenuEvent(Command command) {
     InputScope scope(*this);
+    // The pause item acts on the running game itself; no closing steps.
+    if (command == Command::PauseGame && mode_ == Mode::Playing) {
+        TogglePause();
+        return;
+    }
     if (mode_ != Mode::Idle) return; // the menu is locked while a loop runs
     state_.escapeConsumed = false;
     host_.SetMenuEnabled(false);
@@ -225,6 +230,9 @@ void GameFlow::Dispatch(Command command) {
         break;
     case Command::Redo:
         Redo();
+        break;
+    case Command::PauseGame:
+        TogglePause(); // without a loop there is no timed game: nothing
         break;
     case Command::ToggleSameDigits:
         Commit(SetOptionMove{GameOption::SameDigitHighlight, state_.sameDigitHighlight ? 0 : 1});
@@ -368,6 +376,7 @@ void GameFlow::UpdateMenuChecks() {
 bool GameFlow::ConfirmQuit() {
     const int answer = dialogs_.MessageBox(MessageIcon::Question, kQuitQuestion, 2, "&JA|&NEIN");
     if (answer == 2) return false;
+    SaveBeforeQuitting();
     host_.Quit();
     return true;
 }

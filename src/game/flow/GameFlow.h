@@ -23,6 +23,7 @@
 #include "Menu.h"
 #include "Move.h"
 #include "RandomSource.h"
+#include "ResumeFile.h"
 #include "Surface.h"
 #include "UndoHistory.h"
 
@@ -41,6 +42,7 @@ inline constexpr const char* kUseShippedQuestion =
 inline constexpr const char* kNoOwnPuzzles =
     "Es werden bereits die mitgelieferten Rätsel gespielt.";
 inline constexpr const char* kNoPuzzlesMade = "Es ließen sich keine neuen Rätsel erzeugen.";
+inline constexpr const char* kHelpPaused = "Pause – weiter mit P";
 
 enum class MouseButton { Left, Right };
 
@@ -66,6 +68,10 @@ struct FlowServices {
     std::vector<std::filesystem::path> shippedFolders;
     // Every move the flow had applied, with what it replaced.
     std::function<void(const Move&, const MoveResult&)> moveApplied;
+    // Writes the resume file (the application: "spielstand.rgs" in the data
+    // directory). The flow decides what goes into it and when; without it
+    // nothing is kept.
+    std::function<FileResult(const ResumeState&, Durability)> saveResume;
 };
 
 class GameFlow {
@@ -91,6 +97,18 @@ class GameFlow {
     // The window's close box: asks "Spiel beenden?"; declined, the next
     // Escape release is consumed.
     void CloseRequested();
+
+    // The game kept in the resume file, at start-up: the options applied;
+    // a game in progress restored into the loop it was in, its board,
+    // marks and flags as they were, a timed game's clock going on from its
+    // elapsed time, the undo history empty. Ignored while a loop runs.
+    void Resume(const ResumeState& saved);
+    // The resume file written and waited for, before the program ends
+    // (nothing when the last save already holds this state on the disk).
+    void SaveBeforeQuitting();
+    // The window minimised or restored: the clock of a timed game stands
+    // while it is minimised (the board stays shown).
+    void WindowMinimised(bool minimised);
 
     // Input of the main window, in picture pixels. A key press carries its
     // virtual key code, the character it types (0 for none) and whether
@@ -133,6 +151,9 @@ class GameFlow {
     CellRef Cursor() const { return cursor_; }
     bool CursorShown() const { return cursorShown_; }
     std::size_t UndoSteps() const { return history_.UndoCount(); }
+    bool Paused() const { return state_.paused; }
+    // What the resume file holds after the input now ending.
+    ResumeState ResumeSnapshot() const;
     std::size_t RedoSteps() const { return history_.RedoCount(); }
 
   private:
@@ -163,6 +184,14 @@ class GameFlow {
     void EnterAtCursor(int value);
     void ToggleMarkAtCursor(int digit);
     void OpenPadAtCursor();
+
+    // Pause and the resume file.
+    void TogglePause();
+    void EndPause();
+    void SettleClock();
+    bool ClockRuns() const;
+    void SaveResumeIfChanged();
+    void WriteResume(const ResumeState& now, Durability durability);
 
     // Moves and drawing.
     MoveResult Commit(const Move& move);
@@ -251,6 +280,14 @@ class GameFlow {
     UndoStep pending_;
     bool newBoard_ = false; // the running input started or loaded a board
     UndoHistory<UndoStep> history_;
+
+    // Pause and resume.
+    bool minimised_ = false;      // the window is minimised: the clock stands
+    std::string helpBeforePause_; // the help text the pause covers
+    GameStage stage_ = GameStage::None;
+    std::optional<ResumeState> lastSaved_; // as last written, a running clock's time as -1
+    bool lastSaveSynced_ = false;
+    bool saveFailureTold_ = false; // a failing resume save is told once per run
 
     CellRef cursor_{5, 5, 5};  // the middle of the diamond
     bool cursorShown_ = false; // drawn once a cell key has used it in this loop

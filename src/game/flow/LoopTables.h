@@ -34,6 +34,7 @@ enum class LoopAction {
     Solve,       // O: solves when armed, disarms in every case
     ToggleMarks, // M: automatic marks on or off
     Shuffle,     // X: the board shuffled
+    Pause,       // P: a timed game paused, or continued
 };
 
 // When a key's row applies.
@@ -41,6 +42,7 @@ enum class KeyCondition {
     Always,
     DigitsShown,       // only while values are shown as digits
     EscapeNotConsumed, // only when no Escape or close request was handled elsewhere
+    TimedGame,         // only while a timed game runs (paused or not)
 };
 
 struct LoopKey {
@@ -63,6 +65,7 @@ inline constexpr std::array playLoopKeys{
     LoopKey{'M', LoopAction::ToggleMarks},
     LoopKey{'D', LoopAction::Print},
     LoopKey{'H', LoopAction::Help},
+    LoopKey{'P', LoopAction::Pause, KeyCondition::TimedGame},
 };
 
 inline constexpr std::array ownBoardLoopKeys{

@@ -43,6 +43,7 @@ enum class Command {
     // After the documented items of the Optionen menu.
     Undo = 70,
     Redo = 71,
+    PauseGame = 74,
     ToggleSameDigits = 75,
     ConfirmQuit = 99,
 };
