@@ -111,7 +111,8 @@ void GameFlow::SaveResumeIfChanged() {
 void GameFlow::SaveBeforeQuitting() {
     if (!services_.saveResume || !lastSaved_) return;
     const ResumeState now = ResumeSnapshot();
-    if (lastSaveSynced_ && lastSaved_ && SameResume(*lastSaved_, now)) return;
+    // Quitting twice (the question, then the application's end) writes once.
+    if (lastSaveSynced_ && SameResume(*lastSaved_, AsCompared(now, ClockRuns()))) return;
     WriteResume(now, Durability::Synced);
 }
 
