@@ -1,9 +1,9 @@
 // Pause and resume through the real window offscreen: the hidden board and the standing clock, the
 // minimised window, and a game taken up again by a fresh window on the same data directory.
 #include <QAction>
-#include <QFile>
 #include <QMenuBar>
 #include <QtTest>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>

@@ -89,8 +89,9 @@ class GameFlow {
     // commands that want a cell, the command; a command that enters a loop
     // keeps the menu locked until the loop ends. Then the common closing
     // steps (menu unlocked, arrow pointer, checks, difficulty panel, hint,
-    // button bar erased). Ignored while a loop runs, and for an id that
-    // names no command.
+    // button bar erased). Ignored while a loop runs (except the pause item,
+    // which pauses or continues the timed game of the play loop), and for
+    // an id that names no command.
     void MenuEvent(int id);
     void MenuEvent(Command command);
 
