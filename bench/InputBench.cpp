@@ -1,7 +1,12 @@
 // Input speed: one number-pad input in the play loop on a board with few clues, marks shown.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include "InputGame.h"
+#include "ResumeFile.h"
 
 namespace {
 
@@ -61,5 +66,67 @@ void WholeInput(benchmark::State& state) {
     }
 }
 BENCHMARK(WholeInput)->Name("Input/open+close")->Unit(benchmark::kMillisecond);
+
+// A pad entry as the game makes it, with the resume file written at its end
+// (Durability::Deferred, into a temporary folder), beside the same entry in a
+// game that keeps no file, in the same run. Also the check every input makes
+// whether the file must be written, on a mouse move that changes nothing.
+void CellInputWithResume(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    namespace fs = std::filesystem;
+    EnsureGuiApplication();
+    const fs::path folder =
+        fs::temp_directory_path() / ("rg-input-resume-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path file = folder / rg::resumeFileName;
+    int writes = 0;
+    rg::FlowServices saving;
+    saving.saveResume = [&file, &writes](const rg::ResumeState& game, rg::Durability durability) {
+        ++writes;
+        return rg::SaveResumeFile(game, file, durability);
+    };
+    InputGame kept(saving);
+    InputGame plain;
+    const auto entry = [](InputGame& game, std::size_t& next) {
+        if (next == game.cells.size()) {
+            game.Restart();
+            next = 0;
+        }
+        const Cell& cell = game.cells[next++];
+        const Clock::time_point start = Clock::now();
+        game.OpenPad(cell);
+        game.ChooseValue(cell);
+        benchmark::DoNotOptimize(game.image.constBits());
+        return Milliseconds(Clock::now() - start);
+    };
+    std::size_t nextKept = 0, nextPlain = 0;
+    Milliseconds keptTime{0}, plainTime{0};
+    for (auto _ : state) {
+        keptTime += entry(kept, nextKept);
+        state.PauseTiming();
+        plainTime += entry(plain, nextPlain);
+        state.ResumeTiming();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    if (writes == 0) state.SkipWithError("the resume file was not written");
+    const auto moves = [](InputGame& game) {
+        constexpr int kMoves = 2000;
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kMoves; ++i) game.flow.MouseMoved(5 + i % 7, 5);
+        return Milliseconds(Clock::now() - start).count() * 1000.0 / kMoves;
+    };
+    const int writesBeforeMoves = writes;
+    const double keptMoveUs = moves(kept);
+    const double plainMoveUs = moves(plain);
+    if (writes != writesBeforeMoves) state.SkipWithError("a mouse move wrote the file");
+    state.counters["entry_ms"] = plainTime.count() / iterations;
+    state.counters["entry_resume_ms"] = keptTime.count() / iterations;
+    state.counters["resume_cost_ratio"] = keptTime.count() / plainTime.count();
+    state.counters["move_us"] = plainMoveUs;
+    state.counters["move_resume_check_us"] = keptMoveUs;
+    fs::remove_all(folder);
+}
+BENCHMARK(CellInputWithResume)->Name("Input/cell+resume")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -51,14 +51,17 @@ struct InputGame {
     rg::Board board;
     rg::GameState state;
     rg::RandomSource random{3};
-    rg::GameFlow flow{board, state, surface, dialogs, host, random};
+    rg::FlowServices services;
+    rg::GameFlow flow{board, state, surface, dialogs, host, random, services};
     rg::Board solved = rg::fixtures::PatternSolvedBoard();
     rg::Board start;
     std::vector<Cell> cells;
 
-    InputGame() {
+    // With a resume file written by saveResume, it is read (as empty) first.
+    explicit InputGame(rg::FlowServices extra = {}) : services(std::move(extra)) {
         image.fill(rg::PaletteColor(rg::kBackground));
         flow.StartUp();
+        if (services.saveResume) flow.Resume(rg::ResumeState{});
         board = rg::fixtures::PuzzleFrom(solved, 20, 5);
         flow.MenuEvent(44); // marks shown
         flow.MenuEvent(10); // the play loop

@@ -21,6 +21,7 @@
 #include "QtHelpSystem.h"
 #include "QtPrinter.h"
 #include "RandomSource.h"
+#include "ResumeFile.h"
 #include "ShippedData.h"
 
 namespace {
@@ -142,6 +143,10 @@ int main(int argc, char** argv) {
     services.puzzlePath = [shipped](const std::string& name) {
         return rg::ResolvePuzzleFile(name, shipped);
     };
+    // The resume file lies in the data directory, the current one.
+    services.saveResume = [](const rg::ResumeState& game, rg::Durability durability) {
+        return rg::SaveResumeFile(game, rg::resumeFileName, durability);
+    };
     for (const QString& folder : shipped)
         services.shippedFolders.emplace_back(folder.toStdString());
     services.makePuzzles = [&window](int difficulty, std::uint64_t seed) {
@@ -160,6 +165,20 @@ int main(int argc, char** argv) {
                         static_cast<long long>(sinceStart.elapsed()));
             QApplication::exit(0);
         });
+    else
+        // The game kept at the last quit, once the window shows its first
+        // picture. A damaged or foreign file reads as a first start.
+        QObject::connect(
+            &window.View(), &rg::BoardView::FirstFramePainted, &window,
+            [&flow] {
+                rg::ResumeState saved;
+                rg::LoadResumeFile(rg::resumeFileName, saved);
+                flow.Resume(saved);
+            },
+            Qt::SingleShotConnection);
+    // The game kept however the program ends (the quit question has saved
+    // already; then nothing is written twice).
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&flow] { flow.SaveBeforeQuitting(); });
     window.show();
     return QApplication::exec();
 }

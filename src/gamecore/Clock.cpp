@@ -1,6 +1,7 @@
 // Clock texts and the update and tick rules of the game clock.
 #include "Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "SessionRules.h"
@@ -36,7 +37,27 @@ std::string FinalTimeText(const ClockState& clock) {
            std::to_string(secondTenths % 10);
 }
 
-void UpdateClock(GameState& state, ClockState& clock, double now, const ClockHooks& hooks) {
+double ClockReading(const ClockState& clock, double now) {
+    return clock.stoppedAt >= 0.0 ? clock.stoppedAt : now;
+}
+
+double ElapsedSeconds(const GameState& state, const ClockState& clock, double now) {
+    if (!state.timedGame) return 0.0;
+    return std::max(0.0, ClockReading(clock, now) - state.gameStartTime);
+}
+
+void StopClock(ClockState& clock, double now) {
+    if (clock.stoppedAt < 0.0) clock.stoppedAt = std::max(0.0, now);
+}
+
+void RunClock(GameState& state, ClockState& clock, double now) {
+    if (clock.stoppedAt < 0.0) return;
+    if (now > clock.stoppedAt) state.gameStartTime += now - clock.stoppedAt;
+    clock.stoppedAt = -1.0;
+}
+
+void UpdateClock(GameState& state, ClockState& clock, double wallNow, const ClockHooks& hooks) {
+    const double now = ClockReading(clock, wallNow);
     if (!state.timedGame) {
         hooks.show(kClockIdle);
         return;
@@ -59,8 +80,10 @@ void UpdateClock(GameState& state, ClockState& clock, double now, const ClockHoo
     hooks.show(RunningClockText(clock));
 }
 
-bool ClockTick(const GameState& state, ClockState& clock, double now, bool padDrawing,
+bool ClockTick(const GameState& state, ClockState& clock, double wallNow, bool padDrawing,
                const std::function<void(const std::string&)>& show) {
+    // A stopped clock reads the same moment on every tick: nothing to refresh.
+    const double now = ClockReading(clock, wallNow);
     // A tick after the game stopped being timed would paint a running time
     // over the " 99:99:99" just shown, so it stops first.
     if (!state.timedGame) return false;

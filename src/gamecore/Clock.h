@@ -19,7 +19,23 @@ struct ClockState {
     double elapsedRest = 0.0;      // seconds after taking out hours and minutes
     long elapsedHours = 0;
     long elapsedMinutes = 0;
+    double stoppedAt = -1.0; // reading when the clock was stopped; negative while it runs
 };
+
+// The reading the elapsed time is taken at: now while the clock runs, the
+// moment it was stopped while it stands.
+double ClockReading(const ClockState& clock, double now);
+
+// The time the timed game has run, pauses left out; 0 when no game is timed.
+double ElapsedSeconds(const GameState& state, const ClockState& clock, double now);
+
+// Stops the clock at now (a pause, the window minimised): the elapsed time
+// stands until RunClock. Nothing when it stands already.
+void StopClock(ClockState& clock, double now);
+
+// Lets a stopped clock run on from the time it stood at: the game's start
+// moves later by the span it stood. Nothing when it runs.
+void RunClock(GameState& state, ClockState& clock, double now);
 
 // The last two characters of "0" followed by the decimal digits of n, so
 // hours from 100 on show only their last two digits.
@@ -43,8 +59,8 @@ struct ClockHooks {
 
 // The clock update, called at fixed moments of the game flow: " 99:99:99"
 // when no game is timed; otherwise the running text, refreshed when the
-// second has changed. With finishing set, the time is taken now, shown as
-// the final text and kept in finishTime; timing ends, the hall of fame is
+// second has changed (a stopped clock reads the moment it stopped). With finishing set, the time is
+// taken now, shown as the final text and kept in finishTime; timing ends, the hall of fame is
 // asked, and the label returns to " 99:99:99".
 void UpdateClock(GameState& state, ClockState& clock, double now, const ClockHooks& hooks);
 

@@ -91,5 +91,59 @@ TEST(Clock, TickerRefreshesOncePerSecondSkipsThePadAndStops) {
     EXPECT_EQ(shown.size(), 2u);
 }
 
+// Stops and runs again, as a table: the elapsed time at each reading leaves
+// out every span the clock stood, and a second stop or run changes nothing.
+TEST(Clock, StoppedSpansAreLeftOut) {
+    struct Step {
+        enum { Stop, Run, Read } what;
+        double now;
+        double elapsed; // expected after the step
+    };
+    const Step steps[] = {
+        {Step::Read, 130.0, 30.0},    {Step::Stop, 145.5, 45.5},   {Step::Read, 400.0, 45.5},
+        {Step::Stop, 500.0, 45.5}, // stopping again keeps the first moment
+        {Step::Run, 600.0, 45.5},     {Step::Read, 610.0, 55.5},   {Step::Run, 700.0, 145.5},
+        {Step::Stop, 710.25, 155.75}, {Step::Run, 1000.0, 155.75}, {Step::Read, 1001.0, 156.75},
+    };
+    GameState state;
+    state.timedGame = true;
+    state.gameStartTime = 100.0;
+    ClockState clock;
+    for (const Step& step : steps) {
+        if (step.what == Step::Stop) StopClock(clock, step.now);
+        if (step.what == Step::Run) RunClock(state, clock, step.now);
+        EXPECT_DOUBLE_EQ(ElapsedSeconds(state, clock, step.now), step.elapsed) << step.now;
+    }
+    state.timedGame = false;
+    EXPECT_EQ(ElapsedSeconds(state, clock, 2000.0), 0.0);
+}
+
+// While stopped the ticker shows nothing new and the update shows the time
+// the clock stood at; run again, the text goes on from there.
+TEST(Clock, StoppedClockShowsTheFrozenTime) {
+    GameState state;
+    state.timedGame = true;
+    state.gameStartTime = 10.0;
+    ClockState clock;
+    Recorder recorder;
+    UpdateClock(state, clock, 72.5, recorder.Hooks());
+    EXPECT_EQ(recorder.shown.back(), " 00:01:02");
+    StopClock(clock, 73.2);
+    UpdateClock(state, clock, 74.0, recorder.Hooks());
+    EXPECT_EQ(recorder.shown.back(), " 00:01:03");
+    const std::size_t shownBefore = recorder.shown.size();
+    for (double now = 75.0; now < 300.0; now += 0.05)
+        EXPECT_TRUE(ClockTick(state, clock, now, false, recorder.Hooks().show));
+    EXPECT_EQ(recorder.shown.size(), shownBefore);
+    RunClock(state, clock, 300.0);
+    EXPECT_TRUE(ClockTick(state, clock, 301.0, false, recorder.Hooks().show));
+    EXPECT_EQ(recorder.shown.back(), " 00:01:04");
+    // The finish of a game stopped (minimised) takes the time it stood at.
+    StopClock(clock, 320.0);
+    state.finishing = true;
+    UpdateClock(state, clock, 900.0, recorder.Hooks());
+    EXPECT_EQ(state.finishTime, "00:01:23.2");
+}
+
 } // namespace
 } // namespace rg

@@ -28,6 +28,8 @@ struct ServiceCalls {
     std::vector<double> champions;
     std::vector<Move> moves;
     std::vector<MoveResult> results;
+    // Every write of the resume file (the flow writes once it was read).
+    std::vector<std::pair<ResumeState, Durability>> saves;
 };
 
 struct FlowGame {
@@ -56,6 +58,10 @@ struct FlowGame {
         services.moveApplied = [this](const Move& move, const MoveResult& result) {
             calls.moves.push_back(move);
             calls.results.push_back(result);
+        };
+        services.saveResume = [this](const ResumeState& game, Durability durability) {
+            calls.saves.emplace_back(game, durability);
+            return FileResult{};
         };
         return services;
     }

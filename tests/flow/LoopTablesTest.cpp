@@ -6,6 +6,7 @@
 
 #include "FlowFixture.h"
 #include "RuleCheck.h"
+#include "SessionRules.h"
 #include "Solver.h"
 
 namespace rg::flowtest {
@@ -29,6 +30,7 @@ enum Effect : unsigned {
     kPad = 1u << 10,
     kHint = 1u << 12,    // the help panel names the next step
     kChecked = 1u << 13, // the help panel tells the check's verdict
+    kPaused = 1u << 11,
 };
 
 unsigned EffectOf(LoopAction action) {
@@ -57,6 +59,8 @@ unsigned EffectOf(LoopAction action) {
         return kHint;
     case LoopAction::Check:
         return kChecked;
+    case LoopAction::Pause:
+        return kPaused;
     }
     return kNothing;
 }
@@ -88,6 +92,7 @@ struct LoopGame : FlowGame {
         if (flow.PadOpen()) seen |= kPad;
         if (state.helpText.rfind("Tipp", 0) == 0) seen |= kHint;
         if (state.helpText.rfind("Prüfen", 0) == 0) seen |= kChecked;
+        if (state.paused) seen |= kPaused;
         Board reset = before;
         ResetToClues(reset);
         const std::uint64_t digest = fixtures::Digest(board);
@@ -124,6 +129,8 @@ TEST(LoopTables, EveryKeyRowRunsItsActionWhenItsConditionHolds) {
                 LoopGame game(table.mode, row.when != KeyCondition::DigitsShown || conditionMet);
                 if (row.when == KeyCondition::EscapeNotConsumed && !conditionMet)
                     game.state.escapeConsumed = true;
+                if (row.when == KeyCondition::TimedGame && conditionMet)
+                    StartTiming(game.state, game.host.now);
                 // O solves only when K armed it.
                 if (row.action == LoopAction::Solve) game.Key('K');
                 game.Key(row.virtualKey);

@@ -98,6 +98,7 @@ class MainWindowTest : public QObject {
                                    "-",
                                    "72:&Tipp\tT",
                                    "73:&Prüfen\tF",
+                                   "74:P&ause\tP",
                                    "-",
                                    "75:&Gleiche Zahlen hervorheben",
                                    "Sch&wierigkeit",

@@ -129,6 +129,11 @@ void GameFlow::MenuEvent(int id) {
 
 void GameFlow::MenuEvent(Command command) {
     InputScope scope(*this);
+    // The pause item acts on the running game itself; no closing steps.
+    if (command == Command::PauseGame && mode_ == Mode::Playing) {
+        TogglePause();
+        return;
+    }
     if (mode_ != Mode::Idle) return; // the menu is locked while a loop runs
     state_.escapeConsumed = false;
     host_.SetMenuEnabled(false);
@@ -236,6 +241,9 @@ void GameFlow::Dispatch(Command command) {
         break;
     case Command::CheckValues:
         CheckPlayerValues();
+        break;
+    case Command::PauseGame:
+        TogglePause(); // without a loop there is no timed game: nothing
         break;
     case Command::ToggleSameDigits:
         Commit(SetOptionMove{GameOption::SameDigitHighlight, state_.sameDigitHighlight ? 0 : 1});
@@ -381,6 +389,7 @@ void GameFlow::UpdateMenuChecks() {
 bool GameFlow::ConfirmQuit() {
     const int answer = dialogs_.MessageBox(MessageIcon::Question, kQuitQuestion, 2, "&JA|&NEIN");
     if (answer == 2) return false;
+    SaveBeforeQuitting();
     host_.Quit();
     return true;
 }

@@ -23,6 +23,7 @@
 #include "Menu.h"
 #include "Move.h"
 #include "RandomSource.h"
+#include "ResumeFile.h"
 #include "Surface.h"
 #include "UndoHistory.h"
 
@@ -42,6 +43,7 @@ inline constexpr const char* kNoOwnPuzzles =
     "Es werden bereits die mitgelieferten Rätsel gespielt.";
 inline constexpr const char* kNoPuzzlesMade = "Es ließen sich keine neuen Rätsel erzeugen.";
 inline constexpr const char* kEndTimingQuestion = "Zeitmessung beenden?";
+inline constexpr const char* kHelpPaused = "Pause – weiter mit P";
 
 enum class MouseButton { Left, Right };
 
@@ -67,6 +69,10 @@ struct FlowServices {
     std::vector<std::filesystem::path> shippedFolders;
     // Every move the flow had applied, with what it replaced.
     std::function<void(const Move&, const MoveResult&)> moveApplied;
+    // Writes the resume file (the application: "spielstand.rgs" in the data
+    // directory). The flow decides what goes into it and when; without it
+    // nothing is kept.
+    std::function<FileResult(const ResumeState&, Durability)> saveResume;
 };
 
 class GameFlow {
@@ -84,14 +90,27 @@ class GameFlow {
     // commands that want a cell, the command; a command that enters a loop
     // keeps the menu locked until the loop ends. Then the common closing
     // steps (menu unlocked, arrow pointer, checks, difficulty panel, hint,
-    // button bar erased). Ignored while a loop runs, and for an id that
-    // names no command.
+    // button bar erased). Ignored while a loop runs (except the pause item,
+    // which pauses or continues the timed game of the play loop), and for
+    // an id that names no command.
     void MenuEvent(int id);
     void MenuEvent(Command command);
 
     // The window's close box: asks "Spiel beenden?"; declined, the next
     // Escape release is consumed.
     void CloseRequested();
+
+    // The game kept in the resume file, at start-up: the options applied;
+    // a game in progress restored into the loop it was in, its board,
+    // marks and flags as they were, a timed game's clock going on from its
+    // elapsed time, the undo history empty. Ignored while a loop runs.
+    void Resume(const ResumeState& saved);
+    // The resume file written and waited for, before the program ends
+    // (nothing when the last save already holds this state on the disk).
+    void SaveBeforeQuitting();
+    // The window minimised or restored: the clock of a timed game stands
+    // while it is minimised (the board stays shown).
+    void WindowMinimised(bool minimised);
 
     // Input of the main window, in picture pixels. A key press carries its
     // virtual key code, the character it types (0 for none) and whether
@@ -134,6 +153,9 @@ class GameFlow {
     CellRef Cursor() const { return cursor_; }
     bool CursorShown() const { return cursorShown_; }
     std::size_t UndoSteps() const { return history_.UndoCount(); }
+    bool Paused() const { return state_.paused; }
+    // What the resume file holds after the input now ending.
+    ResumeState ResumeSnapshot() const;
     std::size_t RedoSteps() const { return history_.RedoCount(); }
 
   private:
@@ -169,6 +191,13 @@ class GameFlow {
     bool TimingMayEnd();
     void ShowHint();
     void CheckPlayerValues();
+    // Pause and the resume file.
+    void TogglePause();
+    void EndPause();
+    void SettleClock();
+    bool ClockRuns() const;
+    void SaveResumeIfChanged();
+    void WriteResume(const ResumeState& now, Durability durability);
 
     // Moves and drawing.
     MoveResult Commit(const Move& move);
@@ -257,6 +286,14 @@ class GameFlow {
     UndoStep pending_;
     bool newBoard_ = false; // the running input started or loaded a board
     UndoHistory<UndoStep> history_;
+
+    // Pause and resume.
+    bool minimised_ = false;      // the window is minimised: the clock stands
+    std::string helpBeforePause_; // the help text the pause covers
+    GameStage stage_ = GameStage::None;
+    std::optional<ResumeState> lastSaved_; // as last written, a running clock's time as -1
+    bool lastSaveSynced_ = false;
+    bool saveFailureTold_ = false; // a failing resume save is told once per run
 
     CellRef cursor_{5, 5, 5};   // the middle of the diamond
     bool cursorShown_ = false;  // drawn once a cell key has used it in this loop

@@ -30,6 +30,7 @@ void GameFlow::EndOfInput() {
         history_.Record(std::move(pending_));
     pending_ = {};
     newBoard_ = false;
+    SaveResumeIfChanged();
 }
 
 void GameFlow::ShortcutPressed(Command command) {
@@ -39,7 +40,7 @@ void GameFlow::ShortcutPressed(Command command) {
         MenuEvent(command);
         return;
     }
-    if (mode_ != Mode::Playing && mode_ != Mode::OwnBoard) return;
+    if ((mode_ != Mode::Playing && mode_ != Mode::OwnBoard) || state_.paused) return;
     if (command == Command::Undo)
         Undo();
     else

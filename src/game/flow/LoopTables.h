@@ -36,6 +36,7 @@ enum class LoopAction {
     Shuffle,     // X: the board shuffled
     Hint,        // T: the next logical step framed and named
     Check,       // F: the values that differ from the solution in red
+    Pause,       // P: a timed game paused, or continued
 };
 
 // When a key's row applies.
@@ -43,6 +44,7 @@ enum class KeyCondition {
     Always,
     DigitsShown,       // only while values are shown as digits
     EscapeNotConsumed, // only when no Escape or close request was handled elsewhere
+    TimedGame,         // only while a timed game runs (paused or not)
 };
 
 struct LoopKey {
@@ -67,6 +69,7 @@ inline constexpr std::array playLoopKeys{
     LoopKey{'H', LoopAction::Help},
     LoopKey{'T', LoopAction::Hint},
     LoopKey{'F', LoopAction::Check},
+    LoopKey{'P', LoopAction::Pause, KeyCondition::TimedGame},
 };
 
 inline constexpr std::array ownBoardLoopKeys{

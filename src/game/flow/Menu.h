@@ -45,6 +45,7 @@ enum class Command {
     Redo = 71,
     ShowHint = 72,
     CheckValues = 73,
+    PauseGame = 74,
     ToggleSameDigits = 75,
     ConfirmQuit = 99,
 };

@@ -132,7 +132,7 @@ void GameFlow::KeyPressed(int virtualKey, int character, bool shift) {
         if (character != 0) PadCharacter(virtualKey, character);
         return;
     }
-    if ((mode_ == Mode::Playing || mode_ == Mode::OwnBoard) && !heldButton_)
+    if ((mode_ == Mode::Playing || mode_ == Mode::OwnBoard) && !heldButton_ && !state_.paused)
         CellKeyPressed(virtualKey, shift);
 }
 

@@ -12,6 +12,7 @@ namespace rg {
 
 void GameFlow::EnterLoop(Mode mode) {
     mode_ = mode;
+    stage_ = GameStage::InProgress;
     if (mode == Mode::Playing) RedrawWholeBoard();
     DrawButtonBar(surface_);
     if (mode == Mode::Playing && state_.timedGame) host_.StartTicker();
@@ -46,6 +47,7 @@ void GameFlow::LeaveOwnBoardByKey() {
     DrawButton(surface_, kButtonPressed, abort.x, abort.y, ownBoardAbortCaption);
     wideAbortPressed_ = true;
     mode_ = Mode::Leaving;
+    stage_ = GameStage::Aborted;
     host_.Refresh();
     host_.After(200, [this, ground] {
         InputScope scope(*this);
@@ -55,6 +57,7 @@ void GameFlow::LeaveOwnBoardByKey() {
 }
 
 void GameFlow::LeaveLoopNow() {
+    EndPause();
     state_.ownBoardMode = false;
     mode_ = Mode::Idle;
     heldButton_.reset();
@@ -88,7 +91,8 @@ void GameFlow::LoopKeyReleased(int virtualKey) {
         for (const LoopKey& row : table) {
             if (row.virtualKey != virtualKey) continue;
             bool holds = row.when == KeyCondition::Always ||
-                         (row.when == KeyCondition::DigitsShown && state_.showDigits);
+                         (row.when == KeyCondition::DigitsShown && state_.showDigits) ||
+                         (row.when == KeyCondition::TimedGame && state_.timedGame);
             if (row.when == KeyCondition::EscapeNotConsumed) {
                 holds = !state_.escapeConsumed;
                 state_.escapeConsumed = false;
@@ -109,6 +113,8 @@ void GameFlow::LoopKeyReleased(int virtualKey) {
 // key shows the wide Abbruch label.
 void GameFlow::RunLoopAction(LoopAction action, bool byKey) {
     const bool playing = mode_ == Mode::Playing;
+    // While paused the board takes no input: only Abbruch, Escape and P.
+    if (state_.paused && action != LoopAction::Abort && action != LoopAction::Pause) return;
     switch (action) {
     case LoopAction::Restart:
         if (!byKey) break;
@@ -153,6 +159,9 @@ void GameFlow::RunLoopAction(LoopAction action, bool byKey) {
         CheckPlayerValues();
         keepHelpText_ = false;
         return;
+    case LoopAction::Pause:
+        TogglePause();
+        return;
     default:
         break;
     }
@@ -182,7 +191,9 @@ void GameFlow::ButtonAction(int button) {
     DrawButtonState(button, kButtonPressed);
     switch (buttonActions[static_cast<std::size_t>(button)]) {
     case LoopAction::Abort:
+        EndPause(); // the game ends, and its pause with it
         EndTiming(state_);
+        stage_ = GameStage::Aborted;
         // The clock shows " 99:99:99" as soon as the game is no longer timed,
         // not only at the next clock update.
         LeaveLoopAfterPause(mode_ == Mode::Playing);
@@ -254,7 +265,7 @@ void GameFlow::MousePressed(MouseButton button, double x, double y) {
             return;
         }
     }
-    BoardClick(button);
+    if (!state_.paused) BoardClick(button);
 }
 
 void GameFlow::MouseMoved(double x, double y) {
@@ -334,6 +345,7 @@ void GameFlow::AfterCellInput() {
 void GameFlow::FinishTest() {
     if (mode_ != Mode::Playing || !StatusSaysSolved(state_) || !state_.timedGame) return;
     state_.finishing = true;
+    stage_ = GameStage::Finished;
     UpdateClock();
     EndTiming(state_);
     state_.finishing = false;

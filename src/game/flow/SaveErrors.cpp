@@ -1,10 +1,14 @@
-// German texts for a board that cannot be saved or loaded.
+// German texts for a board or the game in progress that cannot be saved or loaded.
 #include "SaveErrors.h"
 
 namespace rg {
 
 std::string SaveErrorText(const std::string& fileName, const FileResult& saved) {
     return SaveFailureText("Das Brett", fileName, saved);
+}
+
+std::string ResumeSaveErrorText(const std::string& fileName, const FileResult& saved) {
+    return SaveFailureText("Der Spielstand", fileName, saved);
 }
 
 std::string LoadErrorText(const std::string& fileName, const FileResult& read) {

@@ -192,6 +192,7 @@ void GameWindow::Connect(GameFlow& flow) {
     onCloseRequest = [&flow] { flow.CloseRequested(); };
     onTick = [&flow] { return flow.Tick(); };
     onRepaint = [&flow] { flow.RepaintScreen(); };
+    onMinimised = [&flow](bool minimised) { flow.WindowMinimised(minimised); };
     view_->onMousePressed = [&flow](bool left, QPointF at) {
         flow.MousePressed(left ? MouseButton::Left : MouseButton::Right, at.x(), at.y());
     };
@@ -221,6 +222,11 @@ void GameWindow::After(int milliseconds, std::function<void()> action) {
 
 bool GameWindow::MouseButtonsHeld() {
     return view_->ButtonsHeld();
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && onMinimised) onMinimised(isMinimized());
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

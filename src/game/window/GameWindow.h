@@ -62,6 +62,8 @@ class GameWindow : public QMainWindow, public Host {
     // Draws the whole picture again from the game's state, after the
     // backing store was made anew for another scale.
     std::function<void()> onRepaint;
+    // The window minimised (true) or shown again (false).
+    std::function<void(bool)> onMinimised;
 
     // The clock the game reads (seconds); tests put their own in.
     void SetClockSource(std::function<double()> source) { clockSource_ = std::move(source); }
@@ -84,6 +86,7 @@ class GameWindow : public QMainWindow, public Host {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenuBar();
