@@ -18,6 +18,7 @@ DeviceGrid::DeviceGrid(double factor, int pictureWidth, int pictureHeight)
       height_(std::max(0, pictureHeight)) {
     const double nearest = std::round(factor_);
     whole_ = nearest >= 1 && std::abs(factor_ - nearest) < kTolerance;
+    if (whole_) wholeFactor_ = static_cast<int>(nearest);
     lineWidth_ = std::max(1, static_cast<int>(std::floor(factor_ + 0.5 + kTolerance)));
     if (!whole_) lines_.assign(static_cast<std::size_t>(width_) * height_, 0);
     // Edges are asked for thousands of times a picture: kept in a table.
@@ -27,6 +28,9 @@ DeviceGrid::DeviceGrid(double factor, int pictureWidth, int pictureHeight)
 }
 
 int DeviceGrid::ComputeEdge(int x) const {
+    // A whole factor maps exactly (also for a grid without a table, as a
+    // surface has before its scale is set).
+    if (whole_) return x * wholeFactor_;
     return static_cast<int>(std::floor(x * factor_ + 0.5 + kTolerance));
 }
 

@@ -80,6 +80,7 @@ class DeviceGrid {
 
     double factor_ = 1.0;
     bool whole_ = true;
+    int wholeFactor_ = 1; // the factor when it is whole
     int lineWidth_ = 1;
     int width_ = 0;
     int height_ = 0;
