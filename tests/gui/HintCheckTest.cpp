@@ -83,6 +83,8 @@ class HintCheckTest : public QObject {
             QTest::keyClick(&game.window.View(), static_cast<Qt::Key>(Qt::Key_0 + digit));
             QCOMPARE(Value(game.board, cell), digit);
             QVERIFY(FramePixel(game, cell) != PaletteColor(kHintFrame));
+            // The hint's text goes with its frame.
+            QCOMPARE(game.state.helpText, std::string("Bitte ein Feld anklicken! "));
         }
         QCOMPARE(game.dialogs.asked.size(), std::size_t{0}); // untimed: no question
     }

@@ -31,9 +31,13 @@ MoveResult GameFlow::Commit(const Move& move) {
 MoveResult GameFlow::Reported(const Move& move, MoveResult result) {
     RecordForUndo(move, result);
     if (result.ChangedSomething()) {
-        // A hint's frame and the red of a check hold until the next change.
+        // A hint's frame and the red of a check hold until the next change;
+        // in a loop their text goes with them.
         hintCells_.Clear();
         wrongCells_.Clear();
+        if (!adviceText_.empty() && state_.helpText == adviceText_ && mode_ != Mode::Idle)
+            state_.helpText = AfterInputHelp();
+        adviceText_.clear();
     }
     if (services_.moveApplied) services_.moveApplied(move, result);
     return result;

@@ -250,6 +250,7 @@ class GameFlow {
     void PadCharacter(int virtualKey, int character);
     void PadChose(int value);
     void ClosePad();
+    std::string AfterInputHelp() const;
     void RestorePadPicture();
     void PadEventStarts();
 
@@ -300,6 +301,7 @@ class GameFlow {
     CellSet hintCells_;         // framed by the last hint, until the next change
     CellSet wrongCells_;        // red after Prüfen, until the next change
     bool keepHelpText_ = false; // the command's help text stays when it ends
+    std::string adviceText_;    // the help text of the last hint or check
     struct Pad {
         bool open = false;
         int column = 0, row = 0;

@@ -29,7 +29,7 @@ void GameFlow::ShowHint() {
         hintCells_.Add(hint.cell.grid, hint.cell.column, hint.cell.row);
         cursor_ = hint.cell;
     }
-    state_.helpText = hint.text;
+    state_.helpText = adviceText_ = hint.text;
     keepHelpText_ = true;
     Show();
 }
@@ -39,7 +39,7 @@ void GameFlow::CheckPlayerValues() {
     const ValuesCheck check = CheckValues(board_);
     hintCells_.Clear();
     wrongCells_ = check.wrongCells;
-    state_.helpText = check.text;
+    state_.helpText = adviceText_ = check.text;
     keepHelpText_ = true;
     Show();
 }

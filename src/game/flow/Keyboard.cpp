@@ -136,6 +136,7 @@ void GameFlow::EnterAtCursor(int value) {
     cursorShown_ = true;
     const CellRef cell = cursor_;
     currentGrid_ = cell.grid;
+    state_.helpText = AfterInputHelp();
     if (mode_ == Mode::OwnBoard) {
         Commit(SetClueMove{cell, value});
         if (state_.showCandidates) ComputeMarks();

@@ -136,12 +136,18 @@ void GameFlow::KeyPressed(int virtualKey, int character, bool shift) {
         CellKeyPressed(virtualKey, shift);
 }
 
+// The hint after a cell's input (three blanks ahead in the proportional
+// fallback font, where the text would not cover the pad's longer one).
+std::string GameFlow::AfterInputHelp() const {
+    return surface_.FontFallback() ? std::string("   ") + kHelpAfterInput
+                                   : std::string(kHelpAfterInput);
+}
+
 void GameFlow::ClosePad() {
     padDrawing_ = false;
     pad_.image.reset();
     pad_.open = false;
-    state_.helpText = surface_.FontFallback() ? std::string("   ") + kHelpAfterInput
-                                              : std::string(kHelpAfterInput);
+    state_.helpText = AfterInputHelp();
     if (state_.showCandidates) ComputeMarks();
     AfterCellInput();
 }
