@@ -20,7 +20,6 @@ using rg::bench::InputGame;
 void CloseInput(benchmark::State& state) {
     EnsureGuiApplication();
     InputGame game;
-    std::size_t next = 0;
     game.OpenPad(game.cells[0]);
     game.ChooseValue(game.cells[0]);
     if (!game.Entered(game.cells[0]) || !game.state.showCandidates) {
@@ -31,11 +30,7 @@ void CloseInput(benchmark::State& state) {
     game.Restart();
     for (auto _ : state) {
         state.PauseTiming();
-        if (next == game.cells.size()) {
-            game.Restart();
-            next = 0;
-        }
-        const Cell& cell = game.cells[next++];
+        const Cell& cell = game.NextCell();
         game.OpenPad(cell);
         state.ResumeTiming();
         game.ChooseValue(cell);
@@ -51,15 +46,13 @@ BENCHMARK(CloseInput)->Name("Input/close")->Unit(benchmark::kMillisecond);
 void WholeInput(benchmark::State& state) {
     EnsureGuiApplication();
     InputGame game;
-    std::size_t next = 0;
     for (auto _ : state) {
-        if (next == game.cells.size()) {
+        if (game.AllCellsUsed()) {
             state.PauseTiming();
             game.Restart();
-            next = 0;
             state.ResumeTiming();
         }
-        const Cell& cell = game.cells[next++];
+        const Cell& cell = game.NextCell();
         game.OpenPad(cell);
         game.ChooseValue(cell);
         benchmark::DoNotOptimize(game.image.constBits());
@@ -88,24 +81,19 @@ void CellInputWithResume(benchmark::State& state) {
     };
     InputGame kept(saving);
     InputGame plain;
-    const auto entry = [](InputGame& game, std::size_t& next) {
-        if (next == game.cells.size()) {
-            game.Restart();
-            next = 0;
-        }
-        const Cell& cell = game.cells[next++];
+    const auto entry = [](InputGame& game) {
+        const Cell& cell = game.NextCell();
         const Clock::time_point start = Clock::now();
         game.OpenPad(cell);
         game.ChooseValue(cell);
         benchmark::DoNotOptimize(game.image.constBits());
         return Milliseconds(Clock::now() - start);
     };
-    std::size_t nextKept = 0, nextPlain = 0;
     Milliseconds keptTime{0}, plainTime{0};
     for (auto _ : state) {
-        keptTime += entry(kept, nextKept);
+        keptTime += entry(kept);
         state.PauseTiming();
-        plainTime += entry(plain, nextPlain);
+        plainTime += entry(plain);
         state.ResumeTiming();
     }
     const double iterations = static_cast<double>(state.iterations());

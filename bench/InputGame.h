@@ -56,6 +56,7 @@ struct InputGame {
     rg::Board solved = rg::fixtures::PatternSolvedBoard();
     rg::Board start;
     std::vector<Cell> cells;
+    std::size_t next = 0; // the cell NextCell hands out next
 
     // With a resume file written by saveResume, it is read (as empty) first.
     explicit InputGame(rg::FlowServices extra = {}) : services(std::move(extra)) {
@@ -102,9 +103,18 @@ struct InputGame {
         flow.MousePressed(rg::MouseButton::Left, SquareX(cell, value), SquareY(cell, value));
         flow.MouseReleased();
     }
+    // The board back at its start, every cell to fill again.
     void Restart() {
         board = start;
         flow.RedrawBoard();
+        next = 0;
+    }
+    bool AllCellsUsed() const { return next == cells.size(); }
+    // The cells in turn; once each was used, the board restarted and the
+    // first again.
+    const Cell& NextCell() {
+        if (AllCellsUsed()) Restart();
+        return cells[next++];
     }
     bool Entered(const Cell& cell) const {
         return !flow.PadOpen() && board.cellValue[cell.grid][cell.column][cell.row] ==

@@ -104,16 +104,14 @@ void PadEntry(benchmark::State& state) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     EnsureGuiApplication();
     rg::bench::InputGame game;
-    std::size_t next = 0;
     Milliseconds entries{0};
     for (auto _ : state) {
-        if (next == game.cells.size()) {
+        if (game.AllCellsUsed()) {
             state.PauseTiming();
             game.Restart();
-            next = 0;
             state.ResumeTiming();
         }
-        const rg::bench::Cell& cell = game.cells[next++];
+        const rg::bench::Cell& cell = game.NextCell();
         const Clock::time_point start = Clock::now();
         game.OpenPad(cell);
         game.ChooseValue(cell);

@@ -45,15 +45,10 @@ void KeyboardEntry(benchmark::State& state) {
     EnsureGuiApplication();
     InputGame game;
     const double padMs = PadEntryMs(game);
-    std::size_t next = 0;
     Milliseconds spent{0};
     for (auto _ : state) {
         state.PauseTiming();
-        if (next == game.cells.size()) {
-            game.Restart();
-            next = 0;
-        }
-        const Cell& cell = game.cells[next++];
+        const Cell& cell = game.NextCell();
         PutCursor(game, cell);
         const int key = '0' + game.solved.cellValue[cell.grid][cell.column][cell.row];
         state.ResumeTiming();

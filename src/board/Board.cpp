@@ -2,6 +2,7 @@
 #include "Board.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rg {
 namespace {
@@ -107,6 +108,12 @@ void EnforceBoardInvariants(Board& board) {
                 if (board.clueValue[g][c][r] != 0)
                     board.cellValue[g][c][r] = board.clueValue[g][c][r];
     SyncSharedBoxes(board);
+}
+
+bool SameContent(const Board& a, const Board& b) {
+    return std::memcmp(a.cellValue, b.cellValue, sizeof a.cellValue) == 0 &&
+           std::memcmp(a.clueValue, b.clueValue, sizeof a.clueValue) == 0 &&
+           std::memcmp(a.candidateFlag, b.candidateFlag, sizeof a.candidateFlag) == 0;
 }
 
 int ClueCount(const Board& board) {

@@ -100,6 +100,11 @@ void MergeSharedCandidates(Board& board);
 // Copies the flags of every upper copy into its lower copy.
 void CopySharedCandidates(Board& board);
 
+// True when two boards hold the same cell values, clues and candidate marks,
+// every stored entry compared (index 0 too); digitCount, the rule check's
+// scratch, does not count.
+bool SameContent(const Board& a, const Board& b);
+
 // Counts over the distinct cells (each shared cell once, by its upper copy);
 // equal to the tally between ClearSharedCopies and SyncSharedBoxes whenever
 // the two copies are in step.

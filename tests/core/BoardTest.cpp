@@ -1,9 +1,12 @@
-// Shared-box relation, copy upkeep, resets and distinct-cell counts of the board.
+// Shared-box relation, copy upkeep, resets, content comparison and distinct-cell counts of the
+// board.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "Board.h"
 #include "BoardFixtures.h"
@@ -141,6 +144,28 @@ TEST(BoardResets, ClearBoardLeavesNothing) {
     EXPECT_EQ(fixtures::Digest(board), fixtures::Digest(Board{}));
     EXPECT_FALSE(board.candidateFlag[3][4][5][6]);
     EXPECT_EQ(ClueCount(board), 0);
+}
+
+// Values, clues and marks count, each stored entry of them; the rule
+// check's scratch counter does not.
+TEST(BoardCompare, SameContentComparesValuesCluesAndMarksOnly) {
+    const Board start = fixtures::PuzzleFrom(PatternSolvedBoard(), 40, 4);
+    Board copy = start;
+    copy.digitCount[5] = 7;
+    EXPECT_TRUE(SameContent(copy, start));
+    const std::vector<std::function<void(Board&)>> changes = {
+        [](Board& b) { b.cellValue[9][9][9] ^= 1; },
+        [](Board& b) { b.clueValue[1][1][1] ^= 1; },
+        [](Board& b) { b.candidateFlag[5][5][5][9] = !b.candidateFlag[5][5][5][9]; },
+        [](Board& b) { b.candidateFlag[2][3][4][0] = !b.candidateFlag[2][3][4][0]; },
+        [](Board& b) { b.cellValue[0][0][0] = 1; },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        Board changed = start;
+        changes[i](changed);
+        EXPECT_FALSE(SameContent(changed, start)) << "change " << i;
+        EXPECT_FALSE(SameContent(start, changed)) << "change " << i;
+    }
 }
 
 TEST(BoardFixtures, PatternBoardIsSolvedInEveryGrid) {

@@ -2,7 +2,6 @@
 // and that reverting puts back exactly what it replaced.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -16,12 +15,6 @@
 
 namespace rg {
 namespace {
-
-bool SameBoard(const Board& a, const Board& b) {
-    return std::memcmp(a.cellValue, b.cellValue, sizeof a.cellValue) == 0 &&
-           std::memcmp(a.clueValue, b.clueValue, sizeof a.clueValue) == 0 &&
-           std::memcmp(a.candidateFlag, b.candidateFlag, sizeof a.candidateFlag) == 0;
-}
 
 // A game in progress: clues, a few player values, marks in some empty cells.
 Board GameInProgress() {
@@ -230,7 +223,7 @@ TEST(Move, EachMoveWritesBothCopiesDecidesTheStatusAndRevertsExactly) {
         EXPECT_TRUE(result.ChangedSomething());
 
         RevertMove(board, state, result);
-        EXPECT_TRUE(SameBoard(board, start));
+        EXPECT_TRUE(SameContent(board, start));
         EXPECT_EQ(OptionsOf(state), OptionsOf(stateBefore));
         EXPECT_EQ(state.status, stateBefore.status);
         EXPECT_EQ(state.counts, stateBefore.counts);
@@ -289,7 +282,7 @@ TEST(Move, AStreamOfMovesRevertsToTheStart) {
         ASSERT_TRUE(fixtures::SharedCopiesEqual(board)) << i;
     }
     for (auto it = done.rbegin(); it != done.rend(); ++it) RevertMove(board, state, *it);
-    EXPECT_TRUE(SameBoard(board, start));
+    EXPECT_TRUE(SameContent(board, start));
     EXPECT_EQ(OptionsOf(state), options);
 }
 
@@ -314,7 +307,7 @@ TEST(Move, OutOfRangeMovesThrowAndChangeNothing) {
         SettleStatus(board, state);
         const Board before = board;
         EXPECT_THROW(ApplyMove(board, state, move), std::out_of_range);
-        EXPECT_TRUE(SameBoard(board, before));
+        EXPECT_TRUE(SameContent(board, before));
     }
 }
 
@@ -343,7 +336,7 @@ TEST(Session, TimingStartsAndEndsAndMarksClearAsAMove) {
             for (int r = 1; r <= 9; ++r)
                 for (int d = 0; d <= 9; ++d) ASSERT_FALSE(board.candidateFlag[g][c][r][d]);
     RevertMove(board, state, cleared);
-    EXPECT_TRUE(SameBoard(board, start));
+    EXPECT_TRUE(SameContent(board, start));
 }
 
 } // namespace

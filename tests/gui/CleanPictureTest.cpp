@@ -22,11 +22,6 @@ using Mode = GameFlow::Mode;
 using uitest::BlankPicture;
 using uitest::SameArea;
 
-bool Shown(GameHarness& game) {
-    game.window.show();
-    return QTest::qWaitForWindowExposed(&game.window) && game.window.View().Scale() == 1.0;
-}
-
 Board LeichtPuzzle(int slot) {
     Board board;
     LoadBoardSlot(board, std::filesystem::path(RG_DATA_DIR) / "leicht.rgt", slot);

@@ -205,11 +205,6 @@ QByteArray KeptBytes(const QString& name, Failure failure) {
     return ReadAll(failure == Failure::Directory ? name + QStringLiteral("/notiz.txt") : name);
 }
 
-bool Shown(GameHarness& game) {
-    game.window.show();
-    return QTest::qWaitForWindowExposed(&game.window) && game.window.View().Scale() == 1.0;
-}
-
 void SetPlace(HallOfFame& fame, int d, int place, const std::string& name, const std::string& date,
               const std::string& time) {
     fame.fameName[d][place] = name;

@@ -2,8 +2,6 @@
 // the test sets.
 #pragma once
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <filesystem>
@@ -13,24 +11,9 @@
 #include "GameFlow.h"
 #include "GameWindow.h"
 #include "Palette.h"
+#include "ScratchFolder.h"
 
 namespace rg {
-
-// A fresh temporary folder as the current one while it lives, so that the
-// files a test writes ("brett.rgt" ...) go there; the old one afterwards.
-class TemporaryCurrentFolder {
-  public:
-    TemporaryCurrentFolder() : previous_(QDir::currentPath()) {
-        changed_ = folder_.isValid() && QDir::setCurrent(folder_.path());
-    }
-    ~TemporaryCurrentFolder() { QDir::setCurrent(previous_); }
-    bool Changed() const { return changed_; }
-
-  private:
-    QString previous_;
-    QTemporaryDir folder_;
-    bool changed_ = false;
-};
 
 struct GameHarness {
     Board board;
@@ -108,5 +91,12 @@ struct GameHarness {
         Click(square.x(), square.y());
     }
 };
+
+// The window shown and exposed at scale 1, so that picture pixels are widget
+// pixels and clicks reach the board.
+inline bool Shown(GameHarness& game) {
+    game.window.show();
+    return QTest::qWaitForWindowExposed(&game.window) && game.window.View().Scale() == 1.0;
+}
 
 } // namespace rg

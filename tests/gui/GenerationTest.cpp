@@ -4,7 +4,6 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -108,16 +107,8 @@ class GenerationTest : public QObject {
 
   private slots:
     // Every test works in a data directory of its own.
-    void init() {
-        startFolder_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        QVERIFY(QDir::setCurrent(folder_->path()));
-    }
-    void cleanup() {
-        QDir::setCurrent(startFolder_);
-        folder_.reset();
-    }
+    void init() { QVERIFY(folder_.Enter()); }
+    void cleanup() { folder_.Leave(); }
 
     // Four Leicht puzzles from the seed the dialog shows, counted 0 to 4,
     // written as "leicht.rgt" in the data directory; the next new game
@@ -258,8 +249,7 @@ class GenerationTest : public QObject {
     }
 
   private:
-    QString startFolder_;
-    std::unique_ptr<QTemporaryDir> folder_;
+    PerTestFolder folder_;
 };
 
 } // namespace rg

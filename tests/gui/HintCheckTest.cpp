@@ -3,57 +3,21 @@
 #include <QtTest>
 #include <cstring>
 
-#include "BoardDrawing.h"
-#include "BoardFile.h"
-#include "GameHarness.h"
 #include "Hint.h"
 #include "Palette.h"
+#include "PlaySupport.h"
 #include "RuleCheck.h"
-#include "Solver.h"
 
 namespace rg {
 namespace {
 
 using Mode = GameFlow::Mode;
 
-const Board& Puzzle() {
-    static const Board puzzle = [] {
-        Board board;
-        LoadBoardSlot(board, std::filesystem::path(RG_DATA_DIR) / "leicht.rgt", 0);
-        return board;
-    }();
-    return puzzle;
-}
-
-bool Shown(GameHarness& game) {
-    game.window.show();
-    return QTest::qWaitForWindowExposed(&game.window) && game.window.View().Scale() == 1.0;
-}
-
-void StartLoop(GameHarness& game, const Board& board) {
+// The window shown, the board in the play loop.
+void StartPlaying(GameHarness& game, const Board& board) {
     QVERIFY(Shown(game));
-    game.board = board;
-    game.flow->RedrawBoard();
-    game.window.MenuAction(10)->trigger();
+    StartLoop(game, board);
     QCOMPARE(game.flow->CurrentMode(), Mode::Playing);
-}
-
-QColor FramePixel(GameHarness& game, CellRef cell) {
-    return game.Pixel(CellInteriorX(cell.grid, cell.column),
-                      CellInteriorY(cell.grid, cell.row) + 10);
-}
-int RedInk(GameHarness& game, CellRef cell) {
-    const int x = CellInteriorX(cell.grid, cell.column), y = CellInteriorY(cell.grid, cell.row);
-    int red = 0;
-    for (int py = y; py <= y + 19; ++py)
-        for (int px = x; px <= x + 25; ++px) {
-            const QColor colour = game.Pixel(px, py);
-            red += colour.red() > 150 && colour.green() < 90 && colour.blue() < 90;
-        }
-    return red;
-}
-int Value(const Board& board, CellRef cell) {
-    return board.cellValue[cell.grid][cell.column][cell.row];
 }
 
 } // namespace
@@ -67,9 +31,8 @@ class HintCheckTest : public QObject {
     // frame goes with that change. Following hints solves the puzzle.
     void HintFramesTheNextStep() {
         GameHarness game;
-        StartLoop(game, Puzzle());
-        Board solution = Puzzle();
-        RunSolverPasses(solution);
+        StartPlaying(game, Puzzle());
+        const Board& solution = Solution();
         for (int step = 0; step < 3; ++step) {
             const Board before = game.board;
             game.Type('t');
@@ -122,8 +85,7 @@ class HintCheckTest : public QObject {
     void CheckShowsWrongValuesUntilTheNextChange() {
         GameHarness game;
         Board board = Puzzle();
-        Board solution = Puzzle();
-        RunSolverPasses(solution);
+        const Board& solution = Solution();
         CellRef wrong{}, right{};
         for (int g = 1; g <= kGrids && right.grid == 0; ++g)
             for (int c = 1; c <= 9 && right.grid == 0; ++c)
@@ -145,7 +107,7 @@ class HintCheckTest : public QObject {
             if (CheckBoard(board)) break;
         }
         QVERIFY(digit <= 9);
-        StartLoop(game, board);
+        StartPlaying(game, board);
         QCOMPARE(RedInk(game, wrong), 0);
         game.Type('f');
         QVERIFY(RedInk(game, wrong) > 5);
@@ -153,9 +115,7 @@ class HintCheckTest : public QObject {
         QVERIFY2(game.state.helpText.find("Eine falsche Zahl") != std::string::npos,
                  game.state.helpText.c_str());
         // The next change (the right cell emptied) ends the red.
-        game.Click(GameHarness::CellCentre(right.grid, right.column, right.row).x(),
-                   GameHarness::CellCentre(right.grid, right.column, right.row).y(),
-                   Qt::RightButton);
+        ClickCell(game, right, Qt::RightButton);
         QCOMPARE(Value(game.board, right), 0);
         QCOMPARE(RedInk(game, wrong), 0);
     }

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "BoardFile.h"
 #include "BoardFixtures.h"
@@ -129,15 +128,12 @@ Board SavedBoard() {
 class KeyRoutingTest : public QObject {
     Q_OBJECT
 
-    std::optional<TemporaryCurrentFolder> folder_;
+    PerTestFolder folder_;
 
   private slots:
     // Every test works in a folder of its own, where "brett.rgt" is written.
-    void init() {
-        folder_.emplace();
-        QVERIFY(folder_->Changed());
-    }
-    void cleanup() { folder_.reset(); }
+    void init() { QVERIFY(folder_.Enter()); }
+    void cleanup() { folder_.Leave(); }
 
     // Escape that cancels the slot dialog, opened by L or S in a timed
     // game: its release comes to the board view once the dialog is gone and

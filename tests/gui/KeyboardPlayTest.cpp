@@ -4,36 +4,16 @@
 #include <functional>
 
 #include "BoardDrawing.h"
-#include "BoardFile.h"
 #include "BoardFixtures.h"
-#include "GameHarness.h"
 #include "MainScreen.h"
 #include "Palette.h"
-#include "Solver.h"
+#include "PlaySupport.h"
 #include "UiTestSupport.h"
 
 namespace rg {
 namespace {
 
 using Mode = GameFlow::Mode;
-
-// The first shipped Leicht puzzle and its solution (single positions solve it).
-const Board& Puzzle() {
-    static const Board puzzle = [] {
-        Board board;
-        LoadBoardSlot(board, std::filesystem::path(RG_DATA_DIR) / "leicht.rgt", 0);
-        return board;
-    }();
-    return puzzle;
-}
-const Board& Solution() {
-    static const Board solution = [] {
-        Board board = Puzzle();
-        RunSolverPasses(board);
-        return board;
-    }();
-    return solution;
-}
 
 // The first cell (upper copy, in grid, column, row order) that is no clue;
 // with shared set, the first such cell of a shared box.
@@ -61,26 +41,10 @@ std::uint64_t Digest(const Board& board) {
     return hash;
 }
 
-int Value(const Board& board, CellRef cell) {
-    return board.cellValue[cell.grid][cell.column][cell.row];
-}
-
-// The window shown at scale 1, so that clicks reach the board.
-bool Shown(GameHarness& game) {
-    game.window.show();
-    return QTest::qWaitForWindowExposed(&game.window) && game.window.View().Scale() == 1.0;
-}
-
-void StartLoop(GameHarness& game, const Board& board, Mode mode) {
+// The window shown, then the board in the loop of the mode.
+void StartShownLoop(GameHarness& game, const Board& board, Mode mode) {
     QVERIFY(Shown(game));
-    game.board = board;
-    game.flow->RedrawBoard();
-    game.window.MenuAction(mode == Mode::OwnBoard ? 11 : 10)->trigger();
-}
-
-void ClickCell(GameHarness& game, CellRef cell, Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint centre = GameHarness::CellCentre(cell.grid, cell.column, cell.row);
-    game.Click(centre.x(), centre.y(), button);
+    StartLoop(game, board, mode);
 }
 
 void Press(GameHarness& game, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -137,26 +101,10 @@ bool PictureIsFresh(GameHarness& game) {
     return true;
 }
 
-// Colour of the cell's frame band (left edge, middle row) and of its ground
-// left of the value.
-QColor FramePixel(GameHarness& game, CellRef cell) {
-    return game.Pixel(CellInteriorX(cell.grid, cell.column),
-                      CellInteriorY(cell.grid, cell.row) + 10);
-}
+// Colour of the cell's ground left of the value.
 QColor GroundPixel(GameHarness& game, CellRef cell) {
     return game.Pixel(CellInteriorX(cell.grid, cell.column) + 4,
                       CellInteriorY(cell.grid, cell.row) + 10);
-}
-// Pixels of the palette's red inside the cell.
-int RedInk(GameHarness& game, CellRef cell) {
-    const int x = CellInteriorX(cell.grid, cell.column), y = CellInteriorY(cell.grid, cell.row);
-    int red = 0;
-    for (int py = y; py <= y + 19; ++py)
-        for (int px = x; px <= x + 25; ++px) {
-            const QColor colour = game.Pixel(px, py);
-            red += colour.red() > 150 && colour.green() < 90 && colour.blue() < 90;
-        }
-    return red;
 }
 
 } // namespace
@@ -200,7 +148,7 @@ class KeyboardPlayTest : public QObject {
             game.board = start;
             game.flow->RedrawBoard();
         } else {
-            StartLoop(game, start, own ? Mode::OwnBoard : Mode::Playing);
+            StartShownLoop(game, start, own ? Mode::OwnBoard : Mode::Playing);
             PutCursor(game, open);
         }
         const std::uint64_t before = Digest(game.board);
@@ -264,8 +212,7 @@ class KeyboardPlayTest : public QObject {
             Press(game, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(Digest(game.board), before);
             game.Type('n');
-            if (Digest(game.board) != before)
-                QCOMPARE(game.flow->RedoSteps(), std::size_t{0});
+            if (Digest(game.board) != before) QCOMPARE(game.flow->RedoSteps(), std::size_t{0});
         }
     }
 
@@ -282,8 +229,7 @@ class KeyboardPlayTest : public QObject {
         for (int step = 0; step < 30; ++step) {
             Press(game, Qt::Key_Right);
             Press(game, static_cast<Qt::Key>(Qt::Key_1 + step % 9));
-            if (Digest(game.board) != boards.back())
-                boards.push_back(Digest(game.board));
+            if (Digest(game.board) != boards.back()) boards.push_back(Digest(game.board));
         }
         QCOMPARE(game.flow->UndoSteps(), boards.size() - 1);
         game.Type('k');
@@ -335,7 +281,7 @@ class KeyboardPlayTest : public QObject {
         QFETCH(int, toRow);
         GameHarness game;
         Board board; // an empty board: every cell opens the pad
-        StartLoop(game, board, Mode::Playing);
+        StartShownLoop(game, board, Mode::Playing);
         PutCursor(game, {grid, column, row});
         Press(game, static_cast<Qt::Key>(key));
         const CellRef to{toGrid, toColumn, toRow};
@@ -358,7 +304,7 @@ class KeyboardPlayTest : public QObject {
         const CellRef last = FirstOpenCell(Puzzle(), true);
         for (const CellRef& cell : {last, OtherCopy(last.grid, last.column, last.row)})
             board.cellValue[cell.grid][cell.column][cell.row] = 0;
-        StartLoop(game, board, Mode::Playing);
+        StartShownLoop(game, board, Mode::Playing);
         game.state.timedGame = true; // as a new game leaves it
         PutCursor(game, last);
 
@@ -403,7 +349,7 @@ class KeyboardPlayTest : public QObject {
     // In the own-board loop a digit key sets the clue, Entf empties it.
     void OwnBoardDigitKeysSetClues() {
         GameHarness game;
-        StartLoop(game, Board{}, Mode::OwnBoard);
+        StartShownLoop(game, Board{}, Mode::OwnBoard);
         PutCursor(game, {2, 3, 4});
         Press(game, Qt::Key_6);
         QCOMPARE(int{game.board.clueValue[2][3][4]}, 6);
@@ -420,7 +366,7 @@ class KeyboardPlayTest : public QObject {
         GameHarness game;
         Board board;
         board.clueValue[1][1][1] = board.cellValue[1][1][1] = 5;
-        StartLoop(game, board, Mode::Playing);
+        StartShownLoop(game, board, Mode::Playing);
         QCOMPARE(RedInk(game, {1, 1, 1}), 0);
         PutCursor(game, {1, 4, 1});
         Press(game, Qt::Key_5);
@@ -444,7 +390,7 @@ class KeyboardPlayTest : public QObject {
         fixtures::SetBoth(board, 1, 1, 1, 4);
         fixtures::SetBoth(board, 9, 9, 9, 4);
         fixtures::SetBoth(board, 5, 5, 5, 3);
-        StartLoop(game, board, Mode::Playing);
+        StartShownLoop(game, board, Mode::Playing);
         QCOMPARE(GroundPixel(game, {9, 9, 9}), PaletteColor(kWhite));
         PutCursor(game, {1, 1, 1});
         QCOMPARE(Value(game.board, {1, 1, 1}), 4);
@@ -469,7 +415,7 @@ class KeyboardPlayTest : public QObject {
     // Mouse play alone looks as it always did: no frame, no tint.
     void MouseAloneDrawsNoCursor() {
         GameHarness game;
-        StartLoop(game, Puzzle(), Mode::Playing);
+        StartShownLoop(game, Puzzle(), Mode::Playing);
         const CellRef open = FirstOpenCell(Puzzle());
         game.EnterWithPad(open.grid, open.column, open.row, Value(Solution(), open));
         QVERIFY(!game.flow->CursorShown());

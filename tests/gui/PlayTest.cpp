@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
@@ -16,10 +15,10 @@
 #include "BoardDrawing.h"
 #include "BoardFile.h"
 #include "BoardFixtures.h"
-#include "GameHarness.h"
 #include "Layout.h"
 #include "Palette.h"
 #include "Panels.h"
+#include "PlaySupport.h"
 #include "RuleCheck.h"
 #include "Solver.h"
 #include "Status.h"
@@ -32,6 +31,7 @@ using Mode = GameFlow::Mode;
 
 struct Cell {
     int grid = 0, column = 0, row = 0;
+    operator CellRef() const { return {grid, column, row}; } // for the shared play helpers
 };
 
 // What the hall of fame saw when a finish was handed to it.
@@ -63,23 +63,12 @@ FlowServices Counting(Counters& counters) {
     return services;
 }
 
-// The window shown and exposed, so the view is at scale 1 and picture
-// pixels are widget pixels.
-bool Shown(GameHarness& game) {
-    game.window.show();
-    return QTest::qWaitForWindowExposed(&game.window) && game.window.View().Scale() == 1.0;
-}
-
 // The open cells (no value, no clue) by their upper copies, in grid,
 // column, row order.
 std::vector<Cell> OpenCells(const Board& board) {
     std::vector<Cell> cells;
-    for (int g = 1; g <= 9; ++g)
-        for (int c = 1; c <= 9; ++c)
-            for (int r = 1; r <= 9; ++r)
-                if (!IsLowerCopy(g, c, r) && board.clueValue[g][c][r] == 0 &&
-                    board.cellValue[g][c][r] == 0)
-                    cells.push_back({g, c, r});
+    for (const CellRef& open : fixtures::OpenCells(board))
+        cells.push_back({open.grid, open.column, open.row});
     return cells;
 }
 
@@ -95,9 +84,6 @@ Cell Lower(const Cell& cell) {
     return {other.grid, other.column, other.row};
 }
 
-int ValueOf(const Board& board, const Cell& cell) {
-    return board.cellValue[cell.grid][cell.column][cell.row];
-}
 int ClueOf(const Board& board, const Cell& cell) {
     return board.clueValue[cell.grid][cell.column][cell.row];
 }
@@ -111,11 +97,6 @@ int MarkCount(const Board& board) {
             for (int r = 1; r <= 9; ++r)
                 for (int d = 0; d <= 9; ++d) marks += board.candidateFlag[g][c][r][d];
     return marks;
-}
-
-void ClickCell(GameHarness& game, const Cell& cell, Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint centre = GameHarness::CellCentre(cell.grid, cell.column, cell.row);
-    game.Click(centre.x(), centre.y(), button);
 }
 
 // Opens the pad on a cell and types one character into it.
@@ -142,32 +123,6 @@ QColor CellGround(GameHarness& game, const Cell& cell) {
 const Board& Solved() {
     static const Board solved = fixtures::PatternSolvedBoard();
     return solved;
-}
-
-// The first shipped Leicht puzzle, which single positions solve, and its
-// solution.
-const Board& Puzzle() {
-    static const Board puzzle = [] {
-        Board board;
-        LoadBoardSlot(board, std::filesystem::path(RG_DATA_DIR) / "leicht.rgt", 0);
-        return board;
-    }();
-    return puzzle;
-}
-const Board& Solution() {
-    static const Board solution = [] {
-        Board board = Puzzle();
-        RunSolverPasses(board);
-        return board;
-    }();
-    return solution;
-}
-
-// The board as the screen shows it, then the loop.
-void StartLoop(GameHarness& game, const Board& board, Mode mode) {
-    game.board = board;
-    game.flow->RedrawBoard();
-    game.window.MenuAction(mode == Mode::OwnBoard ? 11 : 10)->trigger();
 }
 
 // Button faces: the left bevel line is white when released, dark grey when
@@ -223,8 +178,7 @@ struct LoopCase {
 class PlayTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString startFolder_;
+    PerTestFolder folder_;
 
     // Runs one loop case in a fresh game and compares the effects seen.
     static void RunLoopCase(const LoopCase& c) {
@@ -236,8 +190,7 @@ class PlayTest : public QObject {
         Board board = Puzzle();
         board.cellValue[1][2][4] = board.clueValue[1][2][4] = 0;
         const Cell player = OpenCells(board).front();
-        fixtures::SetBoth(board, player.grid, player.column, player.row,
-                          ValueOf(Solution(), player));
+        fixtures::SetBoth(board, player.grid, player.column, player.row, Value(Solution(), player));
         StartLoop(game, board, c.mode);
         QVERIFY2(game.flow->CurrentMode() == c.mode, c.name);
         if (c.declineCloseFirst) {
@@ -299,16 +252,8 @@ class PlayTest : public QObject {
 
   private slots:
     // Every test works in a folder of its own, where "brett.rgt" is written.
-    void init() {
-        startFolder_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        QVERIFY(QDir::setCurrent(folder_->path()));
-    }
-    void cleanup() {
-        QDir::setCurrent(startFolder_);
-        folder_.reset();
-    }
+    void init() { QVERIFY(folder_.Enter()); }
+    void cleanup() { folder_.Leave(); }
 
     // A timed Leicht game from the menu to "Brett gelöst!!! " by clicks on
     // cells and pad squares and by typed values; finished after 3 minutes
@@ -346,7 +291,7 @@ class PlayTest : public QObject {
 
         for (std::size_t i = 0; i < open.size(); ++i) {
             const Cell& cell = open[i];
-            const int value = ValueOf(solution, cell);
+            const int value = Value(solution, cell);
             if (i == open.size() / 2) {
                 game.now = 1065.3;
                 QVERIFY(game.flow->Tick());
@@ -368,7 +313,7 @@ class PlayTest : public QObject {
             } else {
                 TypeInto(game, cell, static_cast<char>('0' + value));
             }
-            QCOMPARE(ValueOf(game.board, cell), value);
+            QCOMPARE(Value(game.board, cell), value);
             QVERIFY(!game.flow->PadOpen());
             if (i % 40 == 0) {
                 QVERIFY(InkInCell(game, cell) > 10);
@@ -504,7 +449,7 @@ class PlayTest : public QObject {
         StartLoop(game, board, Mode::Playing);
         const std::uint64_t clues = fixtures::Digest(game.board);
 
-        TypeInto(game, cell, static_cast<char>('0' + ValueOf(Solution(), cell)));
+        TypeInto(game, cell, static_cast<char>('0' + Value(Solution(), cell)));
         game.board.candidateFlag[5][5][5][3] = true;
         QVERIFY(fixtures::Digest(game.board) != clues);
         game.Key(Qt::Key_N);
@@ -513,7 +458,7 @@ class PlayTest : public QObject {
         QCOMPARE(InkInCell(game, cell), 0);
         QVERIFY(AllButtonsReleased(game));
 
-        TypeInto(game, cell, static_cast<char>('0' + ValueOf(Solution(), cell)));
+        TypeInto(game, cell, static_cast<char>('0' + Value(Solution(), cell)));
         QTest::mousePress(&game.window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 90));
         QCOMPARE(fixtures::Digest(game.board), clues);
         QCOMPARE(InkInCell(game, cell), 0);
@@ -525,10 +470,10 @@ class PlayTest : public QObject {
         game.Key(Qt::Key_D);
         QCOMPARE(counters.prints, 1);
 
-        TypeInto(game, cell, static_cast<char>('0' + ValueOf(Solution(), cell)));
+        TypeInto(game, cell, static_cast<char>('0' + Value(Solution(), cell)));
         game.Key(Qt::Key_Escape);
         QTRY_COMPARE(game.flow->CurrentMode(), Mode::Idle);
-        QCOMPARE(ValueOf(game.board, cell), ValueOf(Solution(), cell));
+        QCOMPARE(Value(game.board, cell), Value(Solution(), cell));
         game.window.MenuAction(25)->trigger();
         QCOMPARE(game.flow->CurrentMode(), Mode::Playing);
         QCOMPARE(fixtures::Digest(game.board), clues);
@@ -560,14 +505,14 @@ class PlayTest : public QObject {
             QVERIFY2(game.flow->PadOpen() == (hit.cell.grid != 0), qPrintable(where));
             if (hit.cell.grid == 0) continue;
             game.Type('7');
-            QVERIFY2(ValueOf(game.board, hit.cell) == 7, qPrintable(where));
+            QVERIFY2(Value(game.board, hit.cell) == 7, qPrintable(where));
             const Cell other = Lower(hit.cell);
-            if (other.grid != 0) QVERIFY2(ValueOf(game.board, other) == 7, qPrintable(where));
+            if (other.grid != 0) QVERIFY2(Value(game.board, other) == 7, qPrintable(where));
             QCOMPARE(DigitTally(game.board)[7], 1);
             // Cleared again by Escape in the pad.
             game.Click(hit.x, hit.y);
             game.Key(Qt::Key_Escape);
-            QVERIFY2(ValueOf(game.board, hit.cell) == 0, qPrintable(where));
+            QVERIFY2(Value(game.board, hit.cell) == 0, qPrintable(where));
             QCOMPARE(game.flow->CurrentMode(), Mode::Playing);
         }
     }
@@ -584,7 +529,7 @@ class PlayTest : public QObject {
         QVERIFY(upper.grid != 0 && lower.grid > upper.grid);
         const QPoint at = GameHarness::CellCentre(lower.grid, lower.column, lower.row);
         QCOMPARE(at, GameHarness::CellCentre(upper.grid, upper.column, upper.row));
-        const int value = ValueOf(Solution(), upper);
+        const int value = Value(Solution(), upper);
 
         const QImage before = game.window.Picture().copy();
         game.Click(at.x(), at.y());
@@ -602,8 +547,8 @@ class PlayTest : public QObject {
         QCOMPARE(game.Pixel(square.x() - 6, square.y() + 6), PaletteColor(kGrey));
         game.Click(square.x(), square.y());
 
-        QCOMPARE(ValueOf(game.board, upper), value);
-        QCOMPARE(ValueOf(game.board, lower), value);
+        QCOMPARE(Value(game.board, upper), value);
+        QCOMPARE(Value(game.board, lower), value);
         QVERIFY(fixtures::SharedCopiesEqual(game.board));
         QCOMPARE(QString::fromStdString(game.state.helpText),
                  QStringLiteral("Bitte ein Feld anklicken! "));
@@ -637,12 +582,12 @@ class PlayTest : public QObject {
         const int emptyCells = DigitTally(game.board)[0];
 
         TypeInto(game, upper, '5');
-        QCOMPARE(ValueOf(game.board, lower), 5);
+        QCOMPARE(Value(game.board, lower), 5);
         QCOMPARE(game.flow->Counts().digitTally[0], emptyCells - 1);
         ClickCell(game, upper, Qt::RightButton);
         QVERIFY(!game.flow->PadOpen());
-        QCOMPARE(ValueOf(game.board, upper), 0);
-        QCOMPARE(ValueOf(game.board, lower), 0);
+        QCOMPARE(Value(game.board, upper), 0);
+        QCOMPARE(Value(game.board, lower), 0);
         QCOMPARE(game.flow->Counts().digitTally[0], emptyCells);
         QCOMPARE(InkInCell(game, upper), 0);
 
@@ -659,7 +604,7 @@ class PlayTest : public QObject {
         game.Click(seven.x(), seven.y());
         for (const Cell& copy : {upper, lower})
             for (int d = 1; d <= 9; ++d) QCOMPARE(Mark(game.board, copy, d), d == 4 || d == 7);
-        QCOMPARE(ValueOf(game.board, upper), 0);
+        QCOMPARE(Value(game.board, upper), 0);
         QVERIFY(InkInCell(game, upper) > 0);
 
         // The right button in the pad clears all nine marks of both copies.
@@ -677,8 +622,8 @@ class PlayTest : public QObject {
         QVERIFY(game.flow->PadOpen());
         const QPoint nine = GameHarness::PadSquare(upper.grid, upper.column, upper.row, 9);
         QTest::mouseClick(&game.window.View(), Qt::LeftButton, Qt::NoModifier, nine);
-        QCOMPARE(ValueOf(game.board, upper), 9);
-        QCOMPARE(ValueOf(game.board, lower), 9);
+        QCOMPARE(Value(game.board, upper), 9);
+        QCOMPARE(Value(game.board, lower), 9);
 
         // A clue cell and a place outside every grid ignore the right button.
         Cell clue;
@@ -687,7 +632,7 @@ class PlayTest : public QObject {
                 if (game.board.clueValue[g][c][5] != 0) clue = {g, c, 5};
         ClickCell(game, clue, Qt::RightButton);
         QVERIFY(!game.flow->PadOpen());
-        QCOMPARE(ValueOf(game.board, clue), ClueOf(game.board, clue));
+        QCOMPARE(Value(game.board, clue), ClueOf(game.board, clue));
         game.Click(100, 30, Qt::RightButton);
         QVERIFY(!game.flow->PadOpen());
 
@@ -771,12 +716,12 @@ class PlayTest : public QObject {
         game.window.MenuAction(8)->trigger();
         const std::vector<Cell> open = OpenCells(game.board);
         TypeInto(game, open[0], '5');
-        QCOMPARE(ValueOf(game.board, open[0]), 5);
+        QCOMPARE(Value(game.board, open[0]), 5);
 
         ClickCell(game, open[0]);
         QTest::keyPress(&game.window.View(), Qt::Key_Escape);
         QVERIFY(!game.flow->PadOpen());
-        QCOMPARE(ValueOf(game.board, open[0]), 0);
+        QCOMPARE(Value(game.board, open[0]), 0);
         QVERIFY(game.state.escapeConsumed);
         // Its release is kept from the loop, which clears the flag again.
         QTest::keyRelease(&game.window.View(), Qt::Key_Escape);
@@ -810,10 +755,10 @@ class PlayTest : public QObject {
         game.Type('A');
         game.Type('1');
         QVERIFY(game.flow->PadOpen());
-        QCOMPARE(ValueOf(game.board, open[0]), 0);
+        QCOMPARE(Value(game.board, open[0]), 0);
         game.Type('a');
         QVERIFY(!game.flow->PadOpen());
-        QCOMPARE(ValueOf(game.board, open[0]), 1);
+        QCOMPARE(Value(game.board, open[0]), 1);
 
         struct Typed {
             char letter;
@@ -828,10 +773,10 @@ class PlayTest : public QObject {
                 // "k" is no value: the pad stays open.
                 QVERIFY(game.flow->PadOpen());
                 game.Type('b');
-                QCOMPARE(ValueOf(game.board, cell), 2);
+                QCOMPARE(Value(game.board, cell), 2);
             } else {
                 QVERIFY(!game.flow->PadOpen());
-                QCOMPARE(ValueOf(game.board, cell), typed[i].value);
+                QCOMPARE(Value(game.board, cell), typed[i].value);
             }
         }
         // Neither "d" printed nor "h" showed help; "k" armed nothing.
@@ -843,7 +788,7 @@ class PlayTest : public QObject {
 
         ClickCell(game, open[1]);
         game.Key(Qt::Key_Escape);
-        QCOMPARE(ValueOf(game.board, open[1]), 0);
+        QCOMPARE(Value(game.board, open[1]), 0);
 
         game.Key(Qt::Key_A);
         QCOMPARE(game.flow->CurrentMode(), Mode::Playing);
@@ -880,14 +825,14 @@ class PlayTest : public QObject {
 
         // A typed value and a pad click become clues, drawn grey, counted.
         const Cell shared = opened[0];
-        TypeInto(game, shared, static_cast<char>('0' + ValueOf(Solved(), shared)));
-        QCOMPARE(ClueOf(game.board, shared), ValueOf(Solved(), shared));
-        QCOMPARE(ValueOf(game.board, shared), ValueOf(Solved(), shared));
-        QCOMPARE(ClueOf(game.board, Lower(shared)), ValueOf(Solved(), shared));
+        TypeInto(game, shared, static_cast<char>('0' + Value(Solved(), shared)));
+        QCOMPARE(ClueOf(game.board, shared), Value(Solved(), shared));
+        QCOMPARE(Value(game.board, shared), Value(Solved(), shared));
+        QCOMPARE(ClueOf(game.board, Lower(shared)), Value(Solved(), shared));
         QCOMPARE(CellGround(game, shared), PaletteColor(kGrey));
         QVERIFY(InkInCell(game, shared) > 10);
-        game.EnterWithPad(5, 5, 5, ValueOf(Solved(), opened[1]));
-        QCOMPARE(ClueOf(game.board, opened[1]), ValueOf(Solved(), opened[1]));
+        game.EnterWithPad(5, 5, 5, Value(Solved(), opened[1]));
+        QCOMPARE(ClueOf(game.board, opened[1]), Value(Solved(), opened[1]));
         QCOMPARE(CellGround(game, opened[1]), PaletteColor(kGrey));
         QCOMPARE(game.flow->Counts().clueCount, clues + 2);
 
@@ -898,20 +843,20 @@ class PlayTest : public QObject {
         QVERIFY(clueValue != 0);
         TypeInto(game, clue, '0');
         QCOMPARE(ClueOf(game.board, clue), clueValue);
-        QCOMPARE(ValueOf(game.board, clue), clueValue);
+        QCOMPARE(Value(game.board, clue), clueValue);
         ClickCell(game, clue);
         game.Key(Qt::Key_Escape);
         QCOMPARE(game.flow->CurrentMode(), Mode::OwnBoard);
-        QCOMPARE(ValueOf(game.board, clue), clueValue);
+        QCOMPARE(Value(game.board, clue), clueValue);
         QCOMPARE(CellGround(game, clue), PaletteColor(kGrey));
         QVERIFY(InkInCell(game, clue) > 10);
 
         // "0" on a player value empties it, on the screen as on the board.
         const Cell player{7, 5, 5};
-        QVERIFY(ValueOf(game.board, player) != 0);
+        QVERIFY(Value(game.board, player) != 0);
         QVERIFY(InkInCell(game, player) > 10);
         TypeInto(game, player, '0');
-        QCOMPARE(ValueOf(game.board, player), 0);
+        QCOMPARE(Value(game.board, player), 0);
         QCOMPARE(InkInCell(game, player), 0);
 
         // The right button in the pad removes a clue; on the board it opens
@@ -920,7 +865,7 @@ class PlayTest : public QObject {
         const QPoint away = GameHarness::CellCentre(5, 1, 1);
         game.Click(away.x(), away.y(), Qt::RightButton);
         QCOMPARE(ClueOf(game.board, clue), 0);
-        QCOMPARE(ValueOf(game.board, clue), 0);
+        QCOMPARE(Value(game.board, clue), 0);
         QCOMPARE(CellGround(game, clue), PaletteColor(kWhite));
         QCOMPARE(InkInCell(game, clue), 0);
         QCOMPARE(game.flow->Counts().clueCount, clues + 1);
@@ -933,8 +878,8 @@ class PlayTest : public QObject {
         QTRY_COMPARE(game.flow->CurrentMode(), Mode::Idle);
         QVERIFY(!game.state.ownBoardMode);
         QVERIFY(game.window.menuBar()->isEnabled());
-        QCOMPARE(ClueOf(game.board, shared), ValueOf(Solved(), shared));
-        QCOMPARE(ClueOf(game.board, opened[1]), ValueOf(Solved(), opened[1]));
+        QCOMPARE(ClueOf(game.board, shared), Value(Solved(), shared));
+        QCOMPARE(ClueOf(game.board, opened[1]), Value(Solved(), opened[1]));
 
         // Spielstart: untimed; the board solved does not end the loop.
         game.window.MenuAction(10)->trigger();
@@ -945,7 +890,7 @@ class PlayTest : public QObject {
         const std::vector<Cell> rest = OpenCells(game.board);
         QCOMPARE(rest.size(), std::size_t(6));
         for (const Cell& cell : rest) {
-            TypeInto(game, cell, static_cast<char>('0' + ValueOf(Solved(), cell)));
+            TypeInto(game, cell, static_cast<char>('0' + Value(Solved(), cell)));
             QCOMPARE(ClueOf(game.board, cell), 0);
         }
         QCOMPARE(QString::fromStdString(std::string(StatusMessage(game.state.status))),
@@ -964,8 +909,7 @@ class PlayTest : public QObject {
         QVERIFY(Shown(game));
         Board board = Puzzle();
         const Cell player = OpenCells(board).front();
-        fixtures::SetBoth(board, player.grid, player.column, player.row,
-                          ValueOf(Solution(), player));
+        fixtures::SetBoth(board, player.grid, player.column, player.row, Value(Solution(), player));
         board.candidateFlag[5][4][4][2] = true;
         board.candidateFlag[9][9][9][9] = true;
         StartLoop(game, board, Mode::Playing);

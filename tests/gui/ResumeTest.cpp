@@ -3,13 +3,12 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QtTest>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "BoardFixtures.h"
-#include "GameHarness.h"
+#include "PlaySupport.h"
 #include "ResumeFile.h"
 #include "Solver.h"
 
@@ -46,21 +45,7 @@ void QuitWithCloseBox(GameHarness& game) {
     game.window.close();
 }
 
-std::vector<CellRef> OpenCells(const Board& board) {
-    std::vector<CellRef> cells;
-    for (int g = 1; g <= 9; ++g)
-        for (int c = 1; c <= 9; ++c)
-            for (int r = 1; r <= 9; ++r)
-                if (!IsLowerCopy(g, c, r) && board.clueValue[g][c][r] == 0 &&
-                    board.cellValue[g][c][r] == 0)
-                    cells.push_back({g, c, r});
-    return cells;
-}
-
-void ClickCell(GameHarness& game, const CellRef& cell, Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint centre = GameHarness::CellCentre(cell.grid, cell.column, cell.row);
-    game.Click(centre.x(), centre.y(), button);
-}
+using fixtures::OpenCells;
 
 // A candidate mark set with the right button and the pad.
 void MarkWithPad(GameHarness& game, const CellRef& cell, int digit) {
@@ -86,23 +71,14 @@ int InkInCells(GameHarness& game) {
     return ink;
 }
 
-bool SameCells(const Board& a, const Board& b) {
-    return std::memcmp(a.cellValue, b.cellValue, sizeof a.cellValue) == 0 &&
-           std::memcmp(a.clueValue, b.clueValue, sizeof a.clueValue) == 0 &&
-           std::memcmp(a.candidateFlag, b.candidateFlag, sizeof a.candidateFlag) == 0;
-}
-
 } // namespace
 
 class ResumeTest : public QObject {
     Q_OBJECT
   private slots:
     // Every test on a data directory of its own.
-    void init() {
-        folder_ = std::make_unique<TemporaryCurrentFolder>();
-        QVERIFY(folder_->Changed());
-    }
-    void cleanup() { folder_.reset(); }
+    void init() { QVERIFY(folder_.Enter()); }
+    void cleanup() { folder_.Leave(); }
 
     // P hides every cell and shows the pause text; the clock stands at the
     // time of the pause and goes on from there; P again brings back the
@@ -254,7 +230,7 @@ class ResumeTest : public QObject {
         auto again = Started(50.0);
         QVERIFY(again);
         QCOMPARE(again->flow->CurrentMode(), ownBoard ? Mode::OwnBoard : Mode::Playing);
-        QVERIFY(SameCells(again->board, board));
+        QVERIFY(SameContent(again->board, board));
         QCOMPARE(again->state.difficulty, 1);
         QVERIFY(!again->state.showDigits);
         QVERIFY(!again->state.keepSymmetry);
@@ -396,7 +372,7 @@ class ResumeTest : public QObject {
     }
 
   private:
-    std::unique_ptr<TemporaryCurrentFolder> folder_;
+    PerTestFolder folder_;
 };
 
 } // namespace rg

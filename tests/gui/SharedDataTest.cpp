@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
 #include <memory>
@@ -74,20 +73,11 @@ bool PlayToTheEnd(GameHarness& game, double seconds) {
 class SharedDataTest : public QObject {
     Q_OBJECT
 
-    QString startFolder_;
-    std::unique_ptr<QTemporaryDir> folder_;
+    PerTestFolder folder_;
 
   private slots:
-    void init() {
-        startFolder_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        QVERIFY(QDir::setCurrent(folder_->path()));
-    }
-    void cleanup() {
-        QDir::setCurrent(startFolder_);
-        folder_.reset();
-    }
+    void init() { QVERIFY(folder_.Enter()); }
+    void cleanup() { folder_.Leave(); }
 
     // Two game windows started on the same data directory, each reading the
     // empty hall of fame. The first enters a champion; the second, whose

@@ -3,11 +3,9 @@
 // the board's picture, the menu lock and the event loop checked after every event.
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <cstdint>
@@ -31,6 +29,7 @@
 #include "MainScreen.h"
 #include "Menu.h"
 #include "RuleCheck.h"
+#include "ScratchFolder.h"
 #include "Solver.h"
 #include "UiTestSupport.h"
 
@@ -704,8 +703,7 @@ class Soak {
 class SoakTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString startFolder_;
+    PerTestFolder folder_;
 
   public:
     // QtTest ends a test function after five minutes; a long soak gets
@@ -718,16 +716,8 @@ class SoakTest : public QObject {
 
   private slots:
     // Every test works in a folder of its own, where "brett.rgt" is written.
-    void init() {
-        startFolder_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        QVERIFY(QDir::setCurrent(folder_->path()));
-    }
-    void cleanup() {
-        QDir::setCurrent(startFolder_);
-        folder_.reset();
-    }
+    void init() { QVERIFY(folder_.Enter()); }
+    void cleanup() { folder_.Leave(); }
 
     // Each kind of damage, put into a board shown in the play loop, is
     // found by the checks the soak runs after every event.

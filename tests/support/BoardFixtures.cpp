@@ -108,4 +108,15 @@ bool KeepsInvariants(const Board& board) {
     return SharedCopiesEqual(board);
 }
 
+std::vector<CellRef> OpenCells(const Board& board) {
+    std::vector<CellRef> cells;
+    for (int g = 1; g <= kGrids; ++g)
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r <= 9; ++r)
+                if (!IsLowerCopy(g, c, r) && board.clueValue[g][c][r] == 0 &&
+                    board.cellValue[g][c][r] == 0)
+                    cells.push_back({g, c, r});
+    return cells;
+}
+
 } // namespace rg::fixtures

@@ -1,8 +1,10 @@
-// Boards for tests and benchmarks: solved diamonds, puzzles cut from them, boards with faults.
+// Boards for tests and benchmarks: solved diamonds, puzzles cut from them, boards with faults, the
+// cells still open on a board.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Board.h"
 
@@ -36,5 +38,9 @@ bool SharedCopiesEqual(const Board& board);
 // The invariants every read board keeps: values and clues 0..9, every clue
 // cell showing its clue, both copies of a shared cell equal.
 bool KeepsInvariants(const Board& board);
+
+// The open cells (no value, no clue) by their upper copies, in grid, column,
+// row order.
+std::vector<CellRef> OpenCells(const Board& board);
 
 } // namespace rg::fixtures

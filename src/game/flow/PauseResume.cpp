@@ -1,6 +1,5 @@
 // The pause of a timed game and the minimised window's clock, and the resume file: what the game
 // in progress is, when it is written, and how it is taken up again at start-up.
-#include <cstring>
 #include <memory>
 
 #include "GameFlow.h"
@@ -11,19 +10,14 @@ namespace rg {
 
 namespace {
 
-// The same content as the file would hold. Only the cells' values, clues and
-// marks count: digitCount is the rule check's scratch.
-bool SameBoard(const Board& a, const Board& b) {
-    return std::memcmp(a.cellValue, b.cellValue, sizeof a.cellValue) == 0 &&
-           std::memcmp(a.clueValue, b.clueValue, sizeof a.clueValue) == 0 &&
-           std::memcmp(a.candidateFlag, b.candidateFlag, sizeof a.candidateFlag) == 0;
-}
-
+// The same content as the file would hold; a board's content is its values,
+// clues and marks.
 bool SameResume(const ResumeState& a, const ResumeState& b) {
     return a.options == b.options && a.stage == b.stage &&
            a.game.showCandidates == b.game.showCandidates && a.game.timedGame == b.game.timedGame &&
            a.game.ownBoardMode == b.game.ownBoardMode &&
-           a.game.elapsedSeconds == b.game.elapsedSeconds && SameBoard(a.game.board, b.game.board);
+           a.game.elapsedSeconds == b.game.elapsedSeconds &&
+           SameContent(a.game.board, b.game.board);
 }
 
 // The state as the next one is compared with it. A running clock's time
