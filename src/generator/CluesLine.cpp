@@ -33,9 +33,11 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
 // printable, else by its bytes.
 std::string Named(std::string_view character) {
     const auto first = static_cast<unsigned char>(character.front());
+    // A lone lead byte (C2 at the end of the line, or before a byte that
+    // continues nothing) is a character of one byte: named by its byte.
     const bool control = first < 0x20 || first == 0x7F ||
-                         (first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0) ||
-                         (character.size() == 1 && first >= 0x80);
+                         (character.size() == 1 && first >= 0x80) ||
+                         (first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0);
     if (!control) return "'" + std::string(character) + "'";
     std::string bytes = character.size() == 1 ? "byte" : "bytes";
     for (const char c : character) bytes += " " + std::to_string(static_cast<unsigned char>(c));
