@@ -59,13 +59,15 @@ struct InputGame {
     std::size_t next = 0; // the cell NextCell hands out next
 
     // With a resume file written by saveResume, it is read (as empty) first.
-    explicit InputGame(rg::FlowServices extra = {}) : services(std::move(extra)) {
+    // Without marksShown the game is as a new game leaves it: no marks.
+    explicit InputGame(rg::FlowServices extra = {}, bool marksShown = true)
+        : services(std::move(extra)) {
         image.fill(rg::PaletteColor(rg::kBackground));
         flow.StartUp();
         if (services.saveResume) flow.Resume(rg::ResumeState{});
         board = rg::fixtures::PuzzleFrom(solved, 20, 5);
-        flow.MenuEvent(44); // marks shown
-        flow.MenuEvent(10); // the play loop
+        if (marksShown) flow.MenuEvent(44); // marks shown
+        flow.MenuEvent(10);                 // the play loop
         start = board;
         int open = 0;
         for (int g = 1; g <= rg::kGrids; ++g)

@@ -66,12 +66,13 @@ void KeyboardEntry(benchmark::State& state) {
 }
 BENCHMARK(KeyboardEntry)->Name("Input/keyboard")->Unit(benchmark::kMillisecond);
 
-// Strg+Z after the solver's run (marks shown): every placement and
-// the marks put back as one step, and the changed cells drawn. Redo makes the
-// run again outside the timing.
+// Strg+Z after the solver's run: every placement (and with the marks shown,
+// every mark) put back as one step, and the changed cells drawn. Redo makes
+// the run again outside the timing. Argument 1: marks shown, as the other
+// input benchmarks play; 0: no marks, as a new game starts.
 void UndoSolverRun(benchmark::State& state) {
     EnsureGuiApplication();
-    InputGame game;
+    InputGame game({}, state.range(0) != 0);
     const double padMs = PadEntryMs(game);
     // A puzzle with more givens, which single positions fill completely.
     game.board = rg::fixtures::PuzzleFrom(game.solved, 60, 5);
@@ -101,6 +102,11 @@ void UndoSolverRun(benchmark::State& state) {
     state.counters["pad_ms"] = padMs;
     state.counters["pad_over_undo"] = padMs / undoMs;
 }
-BENCHMARK(UndoSolverRun)->Name("Undo/solver-run")->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoSolverRun)
+    ->Name("Undo/solver-run")
+    ->ArgName("marks")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

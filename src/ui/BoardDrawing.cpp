@@ -217,9 +217,10 @@ void DrawShownCell(Surface& surface, int grid, int column, int row, const CellSh
         return;
     }
     // A fresh ground is white where every mark place lies, as a clear place
-    // draws it; the places are drawn all the same so that the cell looks
-    // exactly as DrawCandidates leaves it.
-    const unsigned redraw = marksOnly ? static_cast<unsigned>(now.marks ^ before.marks) : 0x3FEu;
+    // draws it (the ground covers each place's box, from the same first
+    // pixel row and column): only the set marks need drawing on it.
+    const unsigned redraw = marksOnly ? static_cast<unsigned>(now.marks ^ before.marks)
+                                      : static_cast<unsigned>(now.marks) & 0x3FEu;
     surface.SelectFont(kFontMarks);
     for (int d = 1; d <= 9; ++d)
         if (MarkSet(redraw, d))
