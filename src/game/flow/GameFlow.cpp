@@ -242,9 +242,11 @@ void GameFlow::Dispatch(Command command) {
         break;
     case Command::ShowHint:
         ShowHint();
+        keepHelpText_ = true; // the command's closing steps leave its text
         break;
     case Command::CheckValues:
         CheckPlayerValues();
+        keepHelpText_ = true;
         break;
     case Command::PauseGame:
         TogglePause(); // without a loop there is no timed game: nothing

@@ -300,7 +300,7 @@ class GameFlow {
     bool cursorShown_ = false;  // drawn once a cell key has used it in this loop
     CellSet hintCells_;         // framed by the last hint, until the next change
     CellSet wrongCells_;        // red after Prüfen, until the next change
-    bool keepHelpText_ = false; // the command's help text stays when it ends
+    bool keepHelpText_ = false; // the menu command's help text stays when it ends
     std::string adviceText_;    // the help text of the last hint or check
     struct Pad {
         bool open = false;

@@ -30,7 +30,6 @@ void GameFlow::ShowHint() {
         cursor_ = hint.cell;
     }
     state_.helpText = adviceText_ = hint.text;
-    keepHelpText_ = true;
     Show();
 }
 
@@ -40,7 +39,6 @@ void GameFlow::CheckPlayerValues() {
     hintCells_.Clear();
     wrongCells_ = check.wrongCells;
     state_.helpText = adviceText_ = check.text;
-    keepHelpText_ = true;
     Show();
 }
 

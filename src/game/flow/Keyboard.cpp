@@ -79,26 +79,12 @@ void GameFlow::AfterUndoOrRedo() {
 // The keys that work on cells, while the number pad is closed. True when the
 // key is one of them.
 bool GameFlow::CellKeyPressed(int virtualKey, bool shift) {
-    const auto step = [&](CursorStep direction) { MoveCursor(StepCursor(cursor_, direction)); };
+    for (const CursorKey& key : cursorKeys)
+        if (key.virtualKey == virtualKey) {
+            MoveCursor(StepCursor(cursor_, key.step));
+            return true;
+        }
     switch (virtualKey) {
-    case kKeyLeft:
-        step(CursorStep::Left);
-        return true;
-    case kKeyRight:
-        step(CursorStep::Right);
-        return true;
-    case kKeyUp:
-        step(CursorStep::Up);
-        return true;
-    case kKeyDown:
-        step(CursorStep::Down);
-        return true;
-    case kKeyHome:
-        step(CursorStep::RowStart);
-        return true;
-    case kKeyEnd:
-        step(CursorStep::RowEnd);
-        return true;
     case kKeyEnter:
     case kKeySpace:
         OpenPadAtCursor();

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "Cursor.h"
 #include "Layout.h"
 
 namespace rg {
@@ -84,6 +85,17 @@ inline constexpr std::array ownBoardLoopKeys{
     LoopKey{kKeyEscape, LoopAction::Abort, KeyCondition::EscapeNotConsumed},
     LoopKey{'K', LoopAction::Arm},
     LoopKey{'O', LoopAction::Solve},
+};
+
+// The keys that move the keyboard cursor (on their press, in both loops).
+struct CursorKey {
+    int virtualKey = 0;
+    CursorStep step = CursorStep::Left;
+};
+inline constexpr std::array cursorKeys{
+    CursorKey{kKeyLeft, CursorStep::Left},     CursorKey{kKeyRight, CursorStep::Right},
+    CursorKey{kKeyUp, CursorStep::Up},         CursorKey{kKeyDown, CursorStep::Down},
+    CursorKey{kKeyHome, CursorStep::RowStart}, CursorKey{kKeyEnd, CursorStep::RowEnd},
 };
 
 // The action of each drawn button, by its place in buttonTable.

@@ -153,11 +153,9 @@ void GameFlow::RunLoopAction(LoopAction action, bool byKey) {
         return;
     case LoopAction::Hint:
         ShowHint();
-        keepHelpText_ = false; // the loop goes on; the text stays until the next input's
         return;
     case LoopAction::Check:
         CheckPlayerValues();
-        keepHelpText_ = false;
         return;
     case LoopAction::Pause:
         TogglePause();
