@@ -192,6 +192,15 @@ bool MoveResult::ChangedValues() const {
     });
 }
 
+namespace {
+
+// True when two arrays of one shape hold the same bytes.
+template <typename Array> bool SameBytes(const Array& now, const Array& then) {
+    return std::memcmp(&now, &then, sizeof now) == 0;
+}
+
+} // namespace
+
 MoveResult ApplyMove(Board& board, GameState& state, const Move& move) {
     Validate(board, move);
     MoveResult result;
@@ -200,13 +209,29 @@ MoveResult ApplyMove(Board& board, GameState& state, const Move& move) {
     const Board before = board;
     Write(board, state, move);
     SettleStatus(board, state);
-    for (int g = 1; g <= kGrids; ++g)
-        for (int c = 1; c <= 9; ++c)
+    // Most moves touch a few grids: a grid (or column) whose bytes are all
+    // as before holds no changed cell.
+    const auto gridSame = [&](int g) {
+        return SameBytes(board.cellValue[g], before.cellValue[g]) &&
+               SameBytes(board.clueValue[g], before.clueValue[g]) &&
+               SameBytes(board.candidateFlag[g], before.candidateFlag[g]);
+    };
+    const auto columnSame = [&](int g, int c) {
+        return SameBytes(board.cellValue[g][c], before.cellValue[g][c]) &&
+               SameBytes(board.clueValue[g][c], before.clueValue[g][c]) &&
+               SameBytes(board.candidateFlag[g][c], before.candidateFlag[g][c]);
+    };
+    for (int g = 1; g <= kGrids; ++g) {
+        if (gridSame(g)) continue;
+        for (int c = 1; c <= 9; ++c) {
+            if (columnSame(g, c)) continue;
             for (int r = 1; r <= 9; ++r) {
                 const CellRef cell{g, c, r};
                 const CellContent old = ContentOf(before, cell), now = ContentOf(board, cell);
                 if (old != now) result.cells.push_back({cell, old, now});
             }
+        }
+    }
     result.optionsAfter = OptionsOf(state);
     result.statusAfter = state.status;
     return result;

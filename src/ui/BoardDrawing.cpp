@@ -1,6 +1,7 @@
 // Board rendering: board background, empty grids, clue and player cells, candidate marks.
 #include "BoardDrawing.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,13 @@ std::string ValueText(int value, bool showDigits) {
     return std::string(1, static_cast<char>(64 + value));
 }
 
+// The left edge of a value's text in a cell whose ground starts at x0. The
+// narrow "I" moves right so it stands in the middle like the wide letters.
+int ValueLeft(int x0, int value, bool showDigits) {
+    if (showDigits) return x0 + 7;
+    return value == 9 ? x0 + 11 : x0 + 5;
+}
+
 // The ground is one pixel clear of every cell line; the thick box lines in
 // columns and rows 3, 6 and 9 take one pixel more on the right and bottom
 // of a box, so the ground ends one pixel earlier there.
@@ -37,30 +45,45 @@ void DrawCell(Surface& surface, bool showDigits, int grid, int column, int row, 
     if (value != 0) {
         surface.SetPen(ink);
         surface.SetTransparentText(true);
-        if (showDigits) {
-            surface.Text(x0 + 7, y0 - 1, ValueText(value, true));
-        } else {
-            // The narrow "I" moves right so it stands in the middle like the wide letters.
-            surface.Text(value == 9 ? x0 + 11 : x0 + 5, y0 - 1, ValueText(value, false));
-        }
+        surface.Text(ValueLeft(x0, value, showDigits), y0 - 1, ValueText(value, showDigits));
     }
     surface.SetPen(kBlack);
     surface.SetFill(kWhite);
     surface.SetTransparentText(false);
 }
 
+// A value taken from a cell on a white ground: the ground's full height
+// whitened across the value's text box and two pixels either side (smoothed
+// glyphs may reach a device pixel beyond their advance). That is where its
+// ink lay, so the cell is a fresh white ground again at a fraction of the
+// pixels (an undo or a new board empties hundreds of cells at once).
+void EraseValue(Surface& surface, bool showDigits, int grid, int column, int row, int value) {
+    surface.SelectFont(kFontValue);
+    const int x0 = CellInteriorX(grid, column);
+    const int y0 = CellInteriorY(grid, row);
+    const int right = x0 + 26 - (column % 3 == 0 ? 1 : 0);
+    const int bottom = y0 + 20 - (row % 3 == 0 ? 1 : 0);
+    const int left = ValueLeft(x0, value, showDigits);
+    const int width = surface.TextWidth(ValueText(value, showDigits));
+    surface.SetPen(kWhite);
+    surface.SetFill(kWhite);
+    surface.FilledRectangle(std::max(x0, left - 2), y0, std::min(right, left + width + 1), bottom);
+    surface.SetPen(kBlack);
+}
+
 // Mark d of a cell: a set flag draws the mark on a white box x..x+5, a
 // clear one whitens x..x+6 (where a mark may have stood). Digits 1-3 stand
 // on the top line of the cell, 4-6 in the middle, 7-9 below. Expects font
-// code 4; leaves pen white or black, fill white, opaque text.
+// code 4; leaves pen white or black, fill white, opaque text. On a fresh
+// white ground (freshGround) the box is white already and is not drawn.
 void DrawMarkPlace(Surface& surface, int grid, int column, int row, int d, bool set,
-                   bool showDigits) {
+                   bool showDigits, bool freshGround = false) {
     const int x = gridOriginX[grid] + (column - 1) * kCellWidth + ((d - 1) % 3) * 8 + 3;
     const int y = gridOriginY[grid] + (row - 1) * kCellHeight + ((d - 1) / 3) * 7 - 1;
     surface.SetPen(kWhite);
     surface.SetFill(kWhite);
     if (set) {
-        surface.FilledRectangle(x, y + 2, x + 5, y + 7);
+        if (!freshGround) surface.FilledRectangle(x, y + 2, x + 5, y + 7);
         surface.SetPen(kBlack);
         surface.SetTransparentText(true);
         // The narrow "I" one pixel further right, as the cell letters do.
@@ -207,7 +230,13 @@ void DrawShownCell(Surface& surface, int grid, int column, int row, const CellSh
     const bool marksOnly = before.known && before.value == 0 && now.value == 0 &&
                            before.clue == now.clue && before.digits == now.digits &&
                            before.frame == now.frame;
-    if (!marksOnly) {
+    // A player's value going from a plain white cell, which stays white and unframed.
+    const bool onlyValueGoes = before.known && before.value != 0 && !before.clue &&
+                               !before.tinted && before.frame == 0 && now.value == 0 && !now.clue &&
+                               now.frame == 0;
+    if (onlyValueGoes) {
+        EraseValue(surface, before.digits, grid, column, row, before.value);
+    } else if (!marksOnly) {
         const int ground = now.tinted ? (now.clue ? kClueTint : kTint) : now.clue ? kGrey : kWhite;
         DrawCell(surface, now.digits, grid, column, row, now.value, ground,
                  now.red ? kRed : kBlack);
@@ -224,7 +253,8 @@ void DrawShownCell(Surface& surface, int grid, int column, int row, const CellSh
     surface.SelectFont(kFontMarks);
     for (int d = 1; d <= 9; ++d)
         if (MarkSet(redraw, d))
-            DrawMarkPlace(surface, grid, column, row, d, MarkSet(now.marks, d), now.digits);
+            DrawMarkPlace(surface, grid, column, row, d, MarkSet(now.marks, d), now.digits,
+                          !marksOnly);
     EndMarks(surface);
     if (now.frame != 0) DrawCellFrame(surface, grid, column, row, now.frame);
 }

@@ -10,6 +10,7 @@
 #include "BoardDrawing.h"
 #include "DeviceGrid.h"
 #include "Layout.h"
+#include "MainScreen.h"
 #include "UiTestSupport.h"
 
 namespace rg {
@@ -37,6 +38,46 @@ QImage ScaledPicture(double factor) {
     QImage image(grid.Edge(kPictureWidth), grid.Edge(kPictureHeight), QImage::Format_RGB32);
     image.fill(PaletteColor(kBackground));
     return image;
+}
+
+// The whole window's picture (screen, board with clues, values, a red one,
+// tinted ones, a framed cell, marks, and a number pad) drawn twice, so the
+// second time the marks and digits come from their kept glyph images.
+QImage WholePicture(QImage::Format format, const ScaleCase& c, bool digits) {
+    const DeviceGrid grid(c.scale * c.ratio, 0, 0);
+    QImage image(grid.Edge(kPictureWidth), grid.Edge(kPictureHeight), format);
+    image.fill(PaletteColor(kBackground));
+    const Board board = SampleBoard();
+    GameState state;
+    state.showDigits = digits;
+    CellHighlights highlights;
+    highlights.cursor = {5, 5, 5};
+    highlights.tintValue = 4;
+    for (const CellRef& cell : {CellRef{5, 1, 1}, CellRef{5, 2, 2}, CellRef{1, 9, 9}})
+        highlights.red.Add(cell.grid, cell.column, cell.row);
+    PainterSurface surface(image);
+    surface.SetScale(c.scale, c.ratio);
+    for (int pass = 0; pass < 2; ++pass) {
+        DrawState shown;
+        DrawMainScreen(surface, state, shown);
+        RedrawBoard(surface, board, state, shown, highlights);
+        DrawNumberPad(surface, state, 300, 200, 5);
+    }
+    surface.Flush();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of two pictures of one size that differ by more than a
+// rounding (2) in some channel.
+int FarApart(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            count += std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 2;
+        }
+    return count;
 }
 
 // Ink of a device rectangle as a bitmap (dark pixels), row by row.
@@ -264,6 +305,54 @@ class ScaledDrawingTest : public QObject {
                     }
             }
         }
+    }
+
+    // An RGB32 image is filled and inked by writing its pixels directly; an
+    // RGBX8888 one goes through QPainter alone. Both give the same picture
+    // at every scale, with digits and with letters (smoothed text in the
+    // other format may round a channel differently).
+    void DirectPixelsEqualThePainters() {
+        for (const ScaleCase& c : kScales)
+            for (bool digits : {true, false}) {
+                const QImage direct = WholePicture(QImage::Format_RGB32, c, digits);
+                const QImage painted = WholePicture(QImage::Format_RGBX8888, c, digits);
+                QVERIFY2(FarApart(direct, painted) == 0,
+                         qPrintable(Name(c) + (digits ? " digits" : " letters")));
+            }
+    }
+
+    // A value taken from a white cell is erased within its text box: the
+    // cell then equals one drawn afresh with its marks, at every scale, for
+    // every digit and letter, in black and red, beside thin and thick lines.
+    void ErasedValueLeavesAFreshGround() {
+        std::vector<ScaleCase> cases(std::begin(kScales), std::end(kScales));
+        for (double scale : {0.6, 0.9, 0.97, 1.1, 1.2421875, 1.5, 2.5, 3.0})
+            cases.push_back({scale, 1});
+        for (const ScaleCase& c : cases)
+            for (bool digits : {true, false})
+                for (bool red : {false, true}) {
+                    QImage erased = ScaledPicture(c.scale * c.ratio);
+                    QImage fresh = erased;
+                    {
+                        PainterSurface surface(erased);
+                        surface.SetScale(c.scale, c.ratio);
+                        PainterSurface other(fresh);
+                        other.SetScale(c.scale, c.ratio);
+                        for (int v = 1; v <= 9; ++v) {
+                            CellShown value{true, static_cast<std::uint8_t>(v), false, 0, digits};
+                            value.red = red;
+                            const CellShown marks{true, 0, false,
+                                                  static_cast<std::uint16_t>(0x2AA >> (v % 2)),
+                                                  digits};
+                            DrawShownCell(surface, 5, v, v, value, CellShown{});
+                            DrawShownCell(surface, 5, v, v, marks, value);
+                            DrawShownCell(other, 5, v, v, marks, CellShown{});
+                        }
+                    }
+                    QVERIFY2(erased == fresh,
+                             qPrintable(Name(c) + (digits ? " digits" : " letters") +
+                                        (red ? " red" : "")));
+                }
     }
 
     // The panel font (code 8) and the button font (code 14) in full ink

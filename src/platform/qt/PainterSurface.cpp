@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "DirectPixels.h"
 #include "Palette.h"
 
 namespace rg {
@@ -25,6 +26,18 @@ QColor PaletteColor(int index) {
 }
 
 namespace {
+
+// The opaque 32-bit word of a palette colour, as the direct paths write it.
+QRgb PaletteWord(int index) {
+    static const std::array<QRgb, palette.size()> words = [] {
+        std::array<QRgb, palette.size()> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = PaletteColor(static_cast<int>(i)).rgb();
+        return made;
+    }();
+    return words[static_cast<std::size_t>(
+        std::clamp(index, 0, static_cast<int>(palette.size()) - 1))];
+}
 
 // Codes 4, 6 and 20 create an Arial font; 8, 14 and 16 pick a stock font,
 // unless the fallback turns them into created fonts too.
@@ -51,6 +64,7 @@ void PainterSurface::Flush() {
     if (painter_) {
         painter_->end();
         painter_.reset();
+        direct_.reset();
     }
 }
 
@@ -91,6 +105,7 @@ bool PainterSurface::End() {
     if (!painter_) return false;
     const bool ended = painter_->end();
     painter_.reset();
+    direct_.reset();
     return ended;
 }
 
@@ -115,15 +130,28 @@ QPainter& PainterSurface::Painter() {
 
 void PainterSurface::SetUpPainter() {
     textPen_.reset();
+    // Begun on an image, so the image is not shared while its words are
+    // written, and it is replaced only after the painter ends.
+    direct_.reset();
+    if (image_ != nullptr && transform_.isIdentity()) direct_ = PixelWords::Of(*image_);
     painter_->setTransform(transform_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+const PixelWords* PainterSurface::Direct() {
+    Painter();
+    return direct_ ? &*direct_ : nullptr;
+}
+
 void PainterSurface::PaintDevice(const std::vector<DeviceRect>& rects, int paletteIndex,
                                  bool merge) {
-    QPainter& painter = Painter();
+    if (const PixelWords* words = merge ? nullptr : Direct()) {
+        for (const DeviceRect& rect : rects) words->Fill(rect, PaletteWord(paletteIndex));
+        return;
+    }
     const QColor colour = PaletteColor(paletteIndex);
+    QPainter& painter = Painter();
     if (merge) painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
     for (const DeviceRect& rect : rects)
         painter.fillRect(QRect(rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1), colour);
@@ -248,10 +276,17 @@ constexpr std::size_t kMaxShapedTexts = 4096;
 } // namespace
 
 PainterSurface::ShapedText& PainterSurface::Shaped(FontEntry& entry, std::string_view utf8) {
+    // Marks and cell values are single characters, drawn by the hundred.
+    const bool single = utf8.size() == 1 && static_cast<unsigned char>(utf8[0]) < 128;
+    if (single && entry.singles[static_cast<unsigned char>(utf8[0])] != nullptr)
+        return *entry.singles[static_cast<unsigned char>(utf8[0])];
     const std::string key(utf8);
     const auto known = entry.texts.find(key);
     if (known != entry.texts.end()) return known->second;
-    if (entry.texts.size() >= kMaxShapedTexts) entry.texts.clear();
+    if (entry.texts.size() >= kMaxShapedTexts) {
+        entry.texts.clear();
+        entry.singles.fill(nullptr);
+    }
 
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     ShapedText shaped;
@@ -270,7 +305,9 @@ PainterSurface::ShapedText& PainterSurface::Shaped(FontEntry& entry, std::string
         shaped.width = entry.metrics.horizontalAdvance(text);
         shaped.pieces.push_back({-1, 0, ShapeOnBaseline(text, entry.drawFont, &device_), 0, {}});
     }
-    return entry.texts.emplace(key, std::move(shaped)).first->second;
+    ShapedText& kept = entry.texts.emplace(key, std::move(shaped)).first->second;
+    if (single) entry.singles[static_cast<unsigned char>(utf8[0])] = &kept;
+    return kept;
 }
 
 int PainterSurface::TextWidth(std::string_view utf8) {
@@ -305,7 +342,10 @@ void PainterSurface::Text(int x, int y, std::string_view utf8) {
         }
         const QPoint at(left + offset, baseline);
         if (const InkedPiece* inked = Inked(entry, piece)) {
-            if (!inked->image.isNull()) painter.drawImage(at + inked->offset, inked->image);
+            if (const PixelWords* words = inked->direct ? Direct() : nullptr)
+                words->PaintRuns(at + inked->offset, inked->runs, PaletteWord(inked->pen));
+            else if (!inked->image.isNull())
+                painter.drawImage(at + inked->offset, inked->image);
             continue;
         }
         for (const QGlyphRun& run : piece.runs) painter.drawGlyphRun(at, run);
@@ -346,8 +386,17 @@ const PainterSurface::InkedPiece* PainterSurface::Inked(const FontEntry& entry,
             }
     }
     const QRect inked = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-    piece.inked.push_back(
-        {pen, inked.isEmpty() ? QImage() : canvas.copy(inked), inked.topLeft() - origin});
+    InkedPiece made;
+    made.pen = pen;
+    if (!inked.isEmpty()) made.image = canvas.copy(inked);
+    made.offset = inked.topLeft() - origin;
+    // Glyphs drawn without smoothing ink whole pixels: written as runs of
+    // the pen colour, without a painter call per mark.
+    if (std::optional<std::vector<InkRun>> runs = OpaqueRuns(made.image, PaletteWord(pen))) {
+        made.runs = std::move(*runs);
+        made.direct = true;
+    }
+    piece.inked.push_back(std::move(made));
     return &piece.inked.back();
 }
 

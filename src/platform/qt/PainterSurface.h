@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "DeviceGrid.h"
+#include "DirectPixels.h"
 #include "Fonts.h"
 #include "Surface.h"
 
@@ -102,6 +104,8 @@ class PainterSurface : public Surface {
         int pen = 0;
         QImage image;
         QPoint offset;
+        std::vector<InkRun> runs; // the image's pixels, when all are the pen colour
+        bool direct = false;      // runs hold every pixel
     };
     struct ShapedPiece {
         int cell = -1;
@@ -129,9 +133,13 @@ class PainterSurface : public Surface {
         QFontMetrics metrics;       // TextWidth of the proportional fonts
         bool fullInk;               // drawn without smoothing
         std::unordered_map<std::string, ShapedText> texts; // by the UTF-8 text
+        std::array<ShapedText*, 128> singles{};            // the ASCII characters among them
     };
 
     QPainter& Painter();
+    // The image's words when primitives may write them directly (see
+    // DirectPixels.h), with the painter begun; null otherwise.
+    const PixelWords* Direct();
     void SetUpPainter(); // transform and render hints of a freshly begun painter
     // Fills the picture pixels x1..x2, y1..y2 (inclusive, any order) with a
     // palette colour, under the current raster operation unless plain.
@@ -151,7 +159,8 @@ class PainterSurface : public Surface {
     DeviceGrid grid_;
     QTransform transform_;
     std::optional<QPainter> painter_;
-    std::optional<int> textPen_; // the palette colour the painter's pen has, if known
+    std::optional<PixelWords> direct_; // while painter_ is active on a directly writable image
+    std::optional<int> textPen_;       // the palette colour the painter's pen has, if known
     bool fontFallback_ = false;
     bool firstFont_ = true;
     bool createdFont_ = false; // the last selection created a font, not yet released
