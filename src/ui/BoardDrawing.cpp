@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string>
+#include <string_view>
 
 #include "Frames.h"
 #include "Layout.h"
@@ -17,9 +17,11 @@ bool ValidCell(int grid, int column, int row) {
 }
 
 // The text of a value or mark: the digit, or the letter with code 64 + value.
-std::string ValueText(int value, bool showDigits) {
-    if (showDigits) return std::to_string(value);
-    return std::string(1, static_cast<char>(64 + value));
+std::string_view ValueText(int value, bool showDigits) {
+    static constexpr char digits[] = "0123456789";
+    static constexpr char letters[] = "@ABCDEFGHI";
+    if (value < 0 || value > 9) return {}; // no board holds one; nothing is drawn
+    return {(showDigits ? digits : letters) + value, 1};
 }
 
 // The left edge of a value's text in a cell whose ground starts at x0. The

@@ -79,6 +79,7 @@ void PainterSurface::SetScale(double scale, double devicePixelRatio) {
     grid_ = DeviceGrid(factor, width, height);
     // Fonts and shaped texts are made for one size.
     fonts_.clear();
+    for (auto& byCode : entryByCode_) byCode.fill(nullptr);
     deviceFonts_.clear();
     currentEntry_ = &Entry(State().fontCode, fontFallback_);
 }
@@ -110,6 +111,10 @@ bool PainterSurface::End() {
 }
 
 PainterSurface::FontEntry& PainterSurface::Entry(int code, bool fallback) {
+    // Fonts are selected for every cell: the codes in use are kept by index.
+    const bool indexed = code >= 0 && code < static_cast<int>(entryByCode_[0].size());
+    if (indexed && entryByCode_[fallback][static_cast<std::size_t>(code)] != nullptr)
+        return *entryByCode_[fallback][static_cast<std::size_t>(code)];
     std::unique_ptr<FontEntry>& entry = fonts_[{code, fallback}];
     if (!entry) {
         const FontChoice choice = FontForCode(code, fallback);
@@ -117,6 +122,7 @@ PainterSurface::FontEntry& PainterSurface::Entry(int code, bool fallback) {
         const QFont drawn = factor == 1.0 ? choice.font : FontForCode(code, fallback, factor).font;
         entry = std::make_unique<FontEntry>(choice, drawn, &device_);
     }
+    if (indexed) entryByCode_[fallback][static_cast<std::size_t>(code)] = entry.get();
     return *entry;
 }
 

@@ -165,6 +165,7 @@ class PainterSurface : public Surface {
     bool firstFont_ = true;
     bool createdFont_ = false; // the last selection created a font, not yet released
     std::map<std::pair<int, bool>, std::unique_ptr<FontEntry>> fonts_;
+    std::array<std::array<FontEntry*, 32>, 2> entryByCode_{};   // fonts_ by fallback, then code
     std::map<QString, std::unique_ptr<FontEntry>> deviceFonts_; // by QFont::key
     FontEntry* currentEntry_ = nullptr;
     std::optional<int> stockFontHeight_;
