@@ -206,9 +206,12 @@ CellShown CellToShow(const Board& board, const GameState& state, int grid, int c
         if (other.grid != 0 && other.column > column &&
             board.cellValue[other.grid][other.column][other.row] == 0)
             last = other;
-        for (int d = 1; d <= 9; ++d)
-            if (board.candidateFlag[last.grid][last.column][last.row][d])
-                shown.marks = static_cast<std::uint16_t>(shown.marks | 1u << d);
+        // Without a branch per mark: the marks of neighbouring cells differ
+        // at random, and every cell of the board is asked after each input.
+        const bool* const flags = board.candidateFlag[last.grid][last.column][last.row];
+        unsigned marks = 0;
+        for (int d = 1; d <= 9; ++d) marks |= static_cast<unsigned>(flags[d]) << d;
+        shown.marks = static_cast<std::uint16_t>(marks);
     }
     // An empty cell without marks looks the same with digits or letters.
     shown.digits = shown.value == 0 && shown.marks == 0 ? true : state.showDigits;
