@@ -44,7 +44,8 @@ struct Cell {
 // marks computed automatically; the cells to fill, spread over the board,
 // shared ones among them.
 struct InputGame {
-    QImage image{rg::kPictureWidth, rg::kPictureHeight, QImage::Format_RGB32};
+    // Laid out as the window's backing store.
+    QImage image = rg::PaddedImage(rg::kPictureWidth, rg::kPictureHeight, QImage::Format_RGB32);
     rg::PainterSurface surface{image};
     PictureHost host{surface};
     QuietDialogs dialogs;

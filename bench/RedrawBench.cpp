@@ -54,8 +54,8 @@ rg::Board BoardWithMarks() {
 void RedrawBoard(benchmark::State& state, double scale) {
     EnsureGuiApplication();
     const rg::DeviceGrid device(scale, 0, 0);
-    QImage image(device.Edge(rg::kPictureWidth), device.Edge(rg::kPictureHeight),
-                 QImage::Format_RGB32);
+    QImage image = rg::PaddedImage(device.Edge(rg::kPictureWidth), device.Edge(rg::kPictureHeight),
+                                   QImage::Format_RGB32);
     image.fill(rg::PaletteColor(rg::kBackground));
     rg::Board board = BoardWithMarks();
     rg::GameState game;

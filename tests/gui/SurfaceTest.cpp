@@ -23,6 +23,32 @@ class SurfaceTest : public QObject {
     }
 
   private slots:
+    // The backing store's rows lie an odd number of cache lines apart; the
+    // image paints, compares and copies as any other (a copy keeps its
+    // pixels when the original is painted again).
+    void PaddedImageRowsAndCopies() {
+        for (int width : {1, 16, 1024, 1280, 2048, 2560}) {
+            QImage image = PaddedImage(width, 40, QImage::Format_RGB32);
+            QCOMPARE(image.width(), width);
+            QCOMPARE(image.height(), 40);
+            QVERIFY2(image.bytesPerLine() % 64 == 0 && (image.bytesPerLine() / 64) % 2 == 1,
+                     qPrintable(QString::number(width)));
+            image.fill(PaletteColor(kBackground));
+            QImage plain(width, 40, QImage::Format_RGB32);
+            plain.fill(PaletteColor(kBackground));
+            QCOMPARE(image, plain);
+            const QImage before = image;
+            {
+                PainterSurface surface(image);
+                surface.SetPen(kBlack);
+                surface.SetFill(kBlack);
+                surface.FilledRectangle(0, 0, width - 1, 39);
+            }
+            QVERIFY(Is(image, width - 1, 39, kBlack));
+            QCOMPARE(before, plain);
+        }
+    }
+
     void PaletteFollowsColorrefByteOrder() {
         QCOMPARE(PaletteColor(kRed), QColor(218, 0, 0));
         QCOMPARE(PaletteColor(kBlue), QColor(0, 0, 188));

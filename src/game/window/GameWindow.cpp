@@ -24,8 +24,8 @@ namespace {
 // paints all of it anyway.
 QImage BackingStore(double factor, bool filled = true) {
     const DeviceGrid grid(factor, 0, 0);
-    QImage image(grid.Edge(BoardView::kPictureWidth), grid.Edge(BoardView::kPictureHeight),
-                 QImage::Format_RGB32);
+    QImage image = PaddedImage(grid.Edge(BoardView::kPictureWidth),
+                               grid.Edge(BoardView::kPictureHeight), QImage::Format_RGB32);
     if (filled) image.fill(PaletteColor(kBackground));
     return image;
 }

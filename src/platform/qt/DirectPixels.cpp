@@ -42,6 +42,24 @@ void PixelWords::PaintRuns(QPoint at, const std::vector<InkRun>& runs, QRgb colo
     }
 }
 
+QImage PaddedImage(int width, int height, QImage::Format format) {
+    constexpr int kLine = 64;
+    const int bytesPerPixel = QImage(1, 1, format).depth() / 8;
+    if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return QImage(width, height, format);
+    int lines = (width * bytesPerPixel + kLine - 1) / kLine;
+    if (lines % 2 == 0) ++lines;
+    // The wider image owns the memory; the one returned shows its left part
+    // and lets it go with its last copy.
+    auto* owner = new QImage(lines * kLine / bytesPerPixel, height, format);
+    if (owner->isNull() || owner->bytesPerLine() != lines * kLine) {
+        delete owner;
+        return QImage(width, height, format);
+    }
+    return QImage(
+        owner->bits(), width, height, owner->bytesPerLine(), format,
+        [](void* info) { delete static_cast<QImage*>(info); }, owner);
+}
+
 std::optional<std::vector<InkRun>> OpaqueRuns(const QImage& image, QRgb colour) {
     const QImage pixels = image.format() == QImage::Format_ARGB32_Premultiplied
                               ? image

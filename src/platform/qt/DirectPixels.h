@@ -42,6 +42,14 @@ class PixelWords {
     int height_;
 };
 
+// A 32-bit image whose rows lie an odd number of 64-byte cache lines
+// apart. A row of 1024 pixels is 4096 bytes: every row of a cell would fall
+// into the same few sets of the processor's first-level cache, and drawing
+// a cell (its ground, then its marks) would push its own rows out again.
+// The padding is not part of the picture; painting and copying behave as
+// with any QImage.
+QImage PaddedImage(int width, int height, QImage::Format format);
+
 // The runs of an image whose every pixel is either the opaque colour or
 // fully transparent; none when some pixel is anything else (a smoothed
 // edge), so the image must be drawn with QPainter.
