@@ -31,19 +31,27 @@ int ValueLeft(int x0, int value, bool showDigits) {
     return value == 9 ? x0 + 11 : x0 + 5;
 }
 
-// The ground is one pixel clear of every cell line; the thick box lines in
-// columns and rows 3, 6 and 9 take one pixel more on the right and bottom
-// of a box, so the ground ends one pixel earlier there.
+// A cell's ground, corners included. It is one pixel clear of every cell
+// line; the thick box lines in columns and rows 3, 6 and 9 take one pixel
+// more on the right and bottom of a box, so the ground ends one pixel
+// earlier there.
+struct Ground {
+    int x0, y0, x1, y1;
+};
+
+Ground CellGround(int grid, int column, int row) {
+    const int x0 = CellInteriorX(grid, column);
+    const int y0 = CellInteriorY(grid, row);
+    return {x0, y0, x0 + 26 - (column % 3 == 0 ? 1 : 0), y0 + 20 - (row % 3 == 0 ? 1 : 0)};
+}
+
 void DrawCell(Surface& surface, bool showDigits, int grid, int column, int row, int value,
               int ground, int ink = kBlack) {
     surface.SelectFont(kFontValue);
-    const int x0 = CellInteriorX(grid, column);
-    const int y0 = CellInteriorY(grid, row);
-    const int e = column % 3 == 0 ? 1 : 0;
-    const int f = row % 3 == 0 ? 1 : 0;
+    const auto [x0, y0, x1, y1] = CellGround(grid, column, row);
     surface.SetPen(ground);
     surface.SetFill(ground);
-    surface.FilledRectangle(x0, y0, x0 + 26 - e, y0 + 20 - f);
+    surface.FilledRectangle(x0, y0, x1, y1);
     if (value != 0) {
         surface.SetPen(ink);
         surface.SetTransparentText(true);
@@ -61,15 +69,13 @@ void DrawCell(Surface& surface, bool showDigits, int grid, int column, int row, 
 // pixels (an undo or a new board empties hundreds of cells at once).
 void EraseValue(Surface& surface, bool showDigits, int grid, int column, int row, int value) {
     surface.SelectFont(kFontValue);
-    const int x0 = CellInteriorX(grid, column);
-    const int y0 = CellInteriorY(grid, row);
-    const int right = x0 + 26 - (column % 3 == 0 ? 1 : 0);
-    const int bottom = y0 + 20 - (row % 3 == 0 ? 1 : 0);
-    const int left = ValueLeft(x0, value, showDigits);
+    const Ground cell = CellGround(grid, column, row);
+    const int left = ValueLeft(cell.x0, value, showDigits);
     const int width = surface.TextWidth(ValueText(value, showDigits));
     surface.SetPen(kWhite);
     surface.SetFill(kWhite);
-    surface.FilledRectangle(std::max(x0, left - 2), y0, std::min(right, left + width + 1), bottom);
+    surface.FilledRectangle(std::max(cell.x0, left - 2), cell.y0,
+                            std::min(cell.x1, left + width + 1), cell.y1);
     surface.SetPen(kBlack);
 }
 
@@ -101,10 +107,7 @@ void DrawMarkPlace(Surface& surface, int grid, int column, int row, int d, bool 
 // columns at each side (left of and right of every mark place), one row at
 // the top and bottom.
 void DrawCellFrame(Surface& surface, int grid, int column, int row, int colour) {
-    const int x0 = CellInteriorX(grid, column);
-    const int y0 = CellInteriorY(grid, row);
-    const int x1 = x0 + 26 - (column % 3 == 0 ? 1 : 0);
-    const int y1 = y0 + 20 - (row % 3 == 0 ? 1 : 0);
+    const auto [x0, y0, x1, y1] = CellGround(grid, column, row);
     surface.SetPen(colour);
     surface.SetFill(colour);
     surface.FilledRectangle(x0, y0, x0 + 1, y1);
